@@ -1,0 +1,120 @@
+#include "PanchangAtTime.h"
+
+#include "Elements.h"
+#include "TimeText.h"
+#include "calc/Angles.h"
+#include "calc/Ephemeris.h"
+#include "calc/Moon.h"
+#include "calc/NameTables.h"
+#include "calc/TimeScale.h"
+
+#include <cmath>
+
+namespace tarvik {
+
+namespace {
+constexpr double CircleMinutes = 21600;
+constexpr double TithiMinutes = 720;
+constexpr double StarMinutes = 800;     // a nakshatra and a yoga: 13 deg 20'
+constexpr double KaranaMinutes = 360;
+
+// Whole hours, minutes and seconds of a span of decimal hours, each part cut down.
+HMS splitHours(double x)
+{
+    const double h = std::floor(x);
+    const double m = (x - h) * 60;
+    return {h, std::floor(m), std::floor((m - std::floor(m)) * 60)};
+}
+
+// The arc an element still has to run, in arc-minutes, turned into the
+// time that the rate (arc-minutes per day) needs for it, added to the start.
+ElementAtTime ending(int number, std::string_view key, double arcLeft, double ratePerDay, const HMS& start)
+{
+    ElementAtTime e;
+    e.number = number;
+    e.key = std::string(key);
+    e.end = AddHMS(start, splitHours(std::max(arcLeft, 0.0) * 24 / ratePerDay));
+    return e;
+}
+} // namespace
+
+EpochT CalcEpochT(double dayFraction, int year, int month, int day)
+{
+    EpochT e;
+    e.T = JulianCenturiesOf(DayNumber(day, month, year), dayFraction);
+    e.ayanamsa = 22.460148 + 1.396042 * e.T + 0.000308 * e.T * e.T;
+    e.obliquity = 23.452294 - 0.0130125 * e.T;
+    return e;
+}
+
+double CalcSunLongitude(double T) { return SunLongitude(T); }
+
+MoonAndNodes CalcMoonLongitude(double T)
+{
+    const double rahu = MeanNode(T);
+    return {MoonLongitude(T), rahu, ReduceDegrees(rahu + 180)};
+}
+
+HMS AddHMS(const HMS& a, const HMS& b)
+{
+    HMS r = b;
+    r.seconds += a.seconds;
+    if (r.seconds >= 60) {
+        r.seconds -= 60;
+        r.minutes += 1;
+    }
+    r.minutes += a.minutes;
+    if (r.minutes >= 60) {
+        r.minutes -= 60;
+        r.hours += 1;
+    }
+    r.hours += a.hours;
+    return r;
+}
+
+PanchangAtTime CalcPanchangAtTime(const BirthRecord& person, double sun, double moon, double clockHours)
+{
+    const HMS start = splitHours(clockHours);
+    const double dayFraction = (start.minutes / 60 + start.hours - 12 - person.ZoneHours) / 24;
+    const EpochT epoch = CalcEpochT(dayFraction, person.Year, person.Month, person.Day);
+
+    const double T0 = epoch.T;
+    const double T1 = T0 + 1 / DaysPerCentury;
+    const double S0 = CalcSunLongitude(T0), M0 = CalcMoonLongitude(T0).moon;
+    double S1 = CalcSunLongitude(T1), M1 = CalcMoonLongitude(T1).moon;
+    if (S1 < S0)
+        S1 += 360;
+    if (M1 < M0)
+        M1 += 360;
+    // Daily motions in arc-minutes.
+    const double dS = (S1 - S0) * 60, dM = (M1 - M0) * 60, dR = dM - dS;
+
+    PanchangAtTime p;
+    p.ayanamsa = epoch.ayanamsa;
+
+    // The elongation counted in (0, 21600]: at the conjunction the thirtieth
+    // tithi ends, it does not begin.
+    double elongation = (ReduceDegrees(moon) - ReduceDegrees(sun)) * 60;
+    if (elongation <= 0)
+        elongation += CircleMinutes;
+    const int tithi = CalcTithi(moon, sun);
+    p.tithi = ending(tithi, TithiKey(tithi), tithi * TithiMinutes - elongation, dR, start);
+
+    const int star = CalcNakshatra(M0);
+    p.nakshatra = ending(star, NakshatraKeys(star), star * StarMinutes - M0 * 60, dM, start);
+
+    const int yoga = CalcYoga(M0, S0);
+    p.yoga = ending(yoga, YogaKeys[yoga], yoga * StarMinutes - ReduceDegrees(M0 + S0) * 60, dM + dS, start);
+
+    const int karana = CalcKarana(M0, S0);
+    double karanaLeft = karana * KaranaMinutes - ReduceDegrees(M0 - S0) * 60;
+    if (karanaLeft < 0)   // the last half arc-minute of the month is already karana 1
+        karanaLeft += CircleMinutes;
+    p.karana = ending(karana, KaranaNames[karana], karanaLeft, dR, start);
+
+    for (ElementAtTime* e : {&p.tithi, &p.nakshatra, &p.yoga, &p.karana})
+        e->endText = FormatTime(e->end.hours, e->end.minutes, e->end.seconds);
+    return p;
+}
+
+} // namespace tarvik

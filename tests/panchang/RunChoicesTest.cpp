@@ -1,0 +1,89 @@
+#include "PanchangFixture.h"
+
+#include "calc/Ayanamsa.h"
+#include "calc/DecimalYear.h"
+#include "panchang/EndTimes.h"
+#include "panchang/HinduCalendar.h"
+#include "panchang/PanchangAtTime.h"
+#include "panchang/SunriseChart.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace tarvik;
+using namespace tarvik::testing;
+
+namespace {
+
+RunChoices ChoicesWith(int ayanamsaChoice, bool trueNode = true)
+{
+    RunChoices run;
+    run.ayanamsaChoice = ayanamsaChoice;
+    run.trueNode = trueNode;
+    return run;
+}
+
+// What the searches and calendars give for a birth under the choices passed.
+struct Results {
+    ElementEnd tithiEnd, nakshatraEnd;
+    LunarMonth month;
+    double sunriseMoon = 0;
+    std::string karanaAtSunrise;
+    bool operator==(const Results&) const = default;
+};
+
+Results ResultsUnder(const BirthRecord& birth, const RunChoices& run)
+{
+    Results r;
+    r.tithiEnd = FindElementEnd(Anga::Tithi, birth, birth.Hour, birth.Minute, 0, run);
+    r.nakshatraEnd = FindElementEnd(Anga::Nakshatra, birth, birth.Hour, birth.Minute, 0, run);
+    r.month = LunarMonthAtBirth(birth, run);
+    const SunriseChart rise = ChartAtSunrise(birth, 6.5, run);
+    r.sunriseMoon = rise.moon;
+    r.karanaAtSunrise = CalcPanchangAtTime(birth, rise.sun, rise.moon, 6.5, run).karana.endText;
+    return r;
+}
+
+} // namespace
+
+class RunChoicesTest : public CalcTest {};
+
+// The ghati window once named the lunar month in the zodiac of the last
+// Preview: the searches and calendars follow the choices they are given,
+// whatever ayanamsa, node or punctuation the last run left in the state.
+TEST_F(RunChoicesTest, SearchesFollowTheChoicesGivenNotTheLastRun)
+{
+    const BirthRecord birth = DelhiBirth(20, 9, 2001, 12, 0, 0);
+    for (int choice : {AyanamsaLahiri, AyanamsaKP, AyanamsaRaman})
+        for (bool trueNode : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << "choice " << choice << (trueNode ? ", true node" : ", mean node"));
+            OutputRun().AyanamsaChoice = choice;
+            OutputRun().TrueNode = trueNode;
+            const Results same = ResultsUnder(birth, ChoicesWith(choice, trueNode));
+            for (int last : {AyanamsaLahiri, AyanamsaKP, AyanamsaRaman}) {
+                OutputRun().AyanamsaChoice = last;
+                OutputRun().TrueNode = !trueNode;
+                OutputRun().PunctColon = ".";
+                EXPECT_EQ(ResultsUnder(birth, ChoicesWith(choice, trueNode)), same) << "after a run under " << last;
+                OutputRun().PunctColon = ":";
+            }
+        }
+    // The choice itself is not lost on the way: Raman's zodiac stands about
+    // 1.4 degrees from Lahiri's, and the Moon at sunrise with it.
+    EXPECT_NE(ResultsUnder(birth, ChoicesWith(AyanamsaLahiri)).sunriseMoon,
+              ResultsUnder(birth, ChoicesWith(AyanamsaRaman)).sunriseMoon);
+}
+
+// Dates and times are written with the dash and colon of the choices given.
+TEST_F(RunChoicesTest, TextsUseThePunctuationGiven)
+{
+    RunChoices run;
+    run.dash = "/";
+    run.colon = ".";
+    OutputRun().PunctDash = "-";
+    OutputRun().PunctColon = ":";
+    EXPECT_EQ(DecimalYearToDate(1990 + 1 / 12.0 + 5 / 360.0, true, run), "05/01/1990");
+    EXPECT_EQ(DecimalYearToDateTime(1990 + 1 / 12.0 + 5 / 360.0, run), "05/01/1990 00.00.00");
+    EXPECT_EQ(TithiEndTime(DelhiBirth(15, 8, 1980, 6, 0, 0), 6, 0, 0, run).find(':'), std::string::npos);
+}

@@ -1,11 +1,13 @@
 #include "PickerBox.h"
 
-#include <QAbstractListModel>
 #include <QAbstractItemView>
+#include <QAbstractListModel>
 #include <QAbstractProxyModel>
+#include <QAction>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListView>
 
@@ -27,20 +29,33 @@ QString SearchText(const PickerRow& row)
     return row.text + QLatin1Char('\n') + row.otherNames.join(QLatin1Char('\n'));
 }
 
+QStringList Folded(const QStringList& names)
+{
+    QStringList folded;
+    for (const QString& n : names)
+        folded << n.toCaseFolded();
+    return folded;
+}
+
 // The completer filters by the search text, and puts into the box the text
-// the list shows.
+// of the row, whatever the list shows beside it.
 class PickerCompleter : public QCompleter {
 public:
     using QCompleter::QCompleter;
-    QString pathFromIndex(const QModelIndex& index) const override { return index.data(Qt::DisplayRole).toString(); }
+    QString pathFromIndex(const QModelIndex& index) const override { return index.data(Qt::EditRole).toString(); }
 };
 
 } // namespace
 
-// The rows of a picker, with each search text folded to one letter case.
+// The rows of a picker, with each text and name folded to one letter case.
 class PickerModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
+
+    // How a row bears a name: not at all, as its own, or as one of its other
+    // names (its position among them).
+    static constexpr int NotNamed = -2;
+    static constexpr int OwnName = -1;
 
     void Reset(std::vector<PickerRow> rows)
     {
@@ -48,38 +63,49 @@ public:
         rows_ = std::move(rows);
         folded_.clear();
         folded_.reserve(rows_.size());
-        searched_.clear();
-        searched_.reserve(rows_.size());
         for (const PickerRow& r : rows_)
-            Fold(r);
+            folded_.push_back(Fold(r));
         endResetModel();
     }
 
-    // The folded search texts, by row.
-    const std::vector<QString>& Folded() const { return searched_; }
+    const PickerRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+    // The folded search text of a row.
+    const QString& Searched(int row) const { return folded_[static_cast<std::size_t>(row)].search; }
 
-    // The first row with that folded other name, -1 when none.
-    int FindOtherName(const QString& folded) const
+    // How the row bears that folded name.
+    int Naming(int row, const QString& folded) const
     {
-        for (std::size_t r = 0; r < rows_.size(); ++r)
-            if (searched_[r].size() > folded_[r].size() &&
-                searched_[r].split(QLatin1Char('\n')).sliced(1).contains(folded))
-                return static_cast<int>(r);
-        return -1;
+        const FoldedRow& f = folded_[static_cast<std::size_t>(row)];
+        if (f.text == folded || f.names.contains(folded))
+            return OwnName;
+        const qsizetype other = f.others.indexOf(folded);
+        return other >= 0 ? static_cast<int>(other) : NotNamed;
+    }
+
+    // The rows that bear that folded name, in their order.
+    std::vector<int> Named(const QString& folded) const
+    {
+        std::vector<int> named;
+        for (int r = 0; r < rowCount(); ++r)
+            if (Naming(r, folded) != NotNamed)
+                named.push_back(r);
+        return named;
     }
 
     // The first row of that folded text, -1 when none.
     int Find(const QString& folded) const
     {
-        const auto at = std::find(folded_.begin(), folded_.end(), folded);
-        return at == folded_.end() ? -1 : static_cast<int>(at - folded_.begin());
+        for (std::size_t r = 0; r < folded_.size(); ++r)
+            if (folded_[r].text == folded)
+                return static_cast<int>(r);
+        return -1;
     }
 
     // The first row whose folded search text holds that folded text, -1 when none.
     int FirstHolding(const QString& folded) const
     {
-        for (std::size_t r = 0; r < searched_.size(); ++r)
-            if (searched_[r].contains(folded))
+        for (std::size_t r = 0; r < folded_.size(); ++r)
+            if (folded_[r].search.contains(folded))
                 return static_cast<int>(r);
         return -1;
     }
@@ -99,7 +125,7 @@ public:
         if (role == Qt::UserRole)
             return QVariant::fromValue(r.key);
         if (role == SearchRole)
-            return searched_[index.row()];
+            return folded_[index.row()].search;
         return {};
     }
 
@@ -111,8 +137,7 @@ public:
         PickerRow& r = rows_[index.row()];
         if (role == Qt::DisplayRole || role == Qt::EditRole) {
             r.text = value.toString();
-            folded_[index.row()] = r.text.toCaseFolded();
-            searched_[index.row()] = SearchText(r).toCaseFolded();
+            folded_[index.row()] = Fold(r);
         } else if (role == Qt::UserRole) {
             r.key = value.toLongLong();
         } else {
@@ -128,8 +153,7 @@ public:
             return false;
         beginInsertRows(parent, row, row + count - 1);
         rows_.insert(rows_.begin() + row, count, PickerRow{});
-        folded_.insert(folded_.begin() + row, count, QString());
-        searched_.insert(searched_.begin() + row, count, QString());
+        folded_.insert(folded_.begin() + row, count, FoldedRow{});
         endInsertRows();
         return true;
     }
@@ -141,47 +165,101 @@ public:
         beginRemoveRows(parent, row, row + count - 1);
         rows_.erase(rows_.begin() + row, rows_.begin() + row + count);
         folded_.erase(folded_.begin() + row, folded_.begin() + row + count);
-        searched_.erase(searched_.begin() + row, searched_.begin() + row + count);
         endRemoveRows();
         return true;
     }
 
-private:
-    void Fold(const PickerRow& r)
+    // The combo box never takes a row by its text by itself (as it would when
+    // the typing ends on a text some row has): the picker decides that.
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                          Qt::MatchFlags flags) const override
     {
-        folded_.push_back(r.text.toCaseFolded());
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return {};
+        return QAbstractListModel::match(start, role, value, hits, flags);
+    }
+
+private:
+    struct FoldedRow {
+        QString text;
+        QString search;
+        QStringList names;    // own names besides the text
+        QStringList others;   // other names
+    };
+
+    static FoldedRow Fold(const PickerRow& r)
+    {
+        FoldedRow f;
+        f.text = r.text.toCaseFolded();
         // The text alone shares the folded text's storage.
-        searched_.push_back(r.otherNames.isEmpty() ? folded_.back() : SearchText(r).toCaseFolded());
+        f.search = r.otherNames.isEmpty() ? f.text : SearchText(r).toCaseFolded();
+        f.names = Folded(r.names);
+        f.others = Folded(r.otherNames);
+        return f;
     }
 
     std::vector<PickerRow> rows_;
-    std::vector<QString> folded_;     // the texts
-    std::vector<QString> searched_;   // the search texts
+    std::vector<FoldedRow> folded_;
 };
 
-// The rows whose text holds what was typed, in the rows' order: the list the
-// completer's popup shows. A letter added to the text narrows the rows found
-// before instead of searching them all again.
+// The rows whose text holds what was typed: the list the completer's popup
+// shows, the rows of exactly the name typed first, then the others in the
+// rows' order. A letter added to the text narrows the rows found before
+// instead of searching them all again. While several rows bear the name
+// typed, each of them is listed with the name it bears (when it is one of
+// its other names) and what else tells it apart.
 class PickerMatches : public QAbstractProxyModel {
 public:
     using QAbstractProxyModel::QAbstractProxyModel;
 
-    void Narrow(const PickerModel& rows, const QString& typed)
+    void Narrow(const PickerModel& rows, const QString& typed, const std::function<QString(long long)>& detail)
     {
         const QString needle = typed.toCaseFolded();
-        const std::vector<QString>& folded = rows.Folded();
         std::vector<int> found;
         if (searched_ && needle.contains(needle_)) {
-            for (int r : found_)
-                if (folded[r].contains(needle))
+            for (int r : holding_)
+                if (rows.Searched(r).contains(needle))
                     found.push_back(r);
         } else if (!needle.isEmpty()) {
-            for (std::size_t r = 0; r < folded.size(); ++r)
-                if (folded[r].contains(needle))
-                    found.push_back(static_cast<int>(r));
+            for (int r = 0; r < rows.rowCount(); ++r)
+                if (rows.Searched(r).contains(needle))
+                    found.push_back(r);
         }
+        std::vector<int> named, listed;
+        std::vector<int> namings;
+        const QString name = needle.trimmed();
+        for (int r : found) {
+            const int naming = rows.Naming(r, name);
+            if (naming != PickerModel::NotNamed) {
+                named.push_back(r);
+                namings.push_back(naming);
+            }
+        }
+        listed = named;
+        for (int r : found)
+            if (!std::binary_search(named.begin(), named.end(), r))
+                listed.push_back(r);
+        std::vector<QString> labels;
+        if (named.size() > 1) {
+            for (std::size_t k = 0; k < named.size(); ++k) {
+                const PickerRow& row = rows.Row(named[k]);
+                QString label = row.text;
+                if (namings[k] >= 0)
+                    label += QStringLiteral(" (also ") + row.otherNames[namings[k]] + QLatin1Char(')');
+                if (const QString apart = detail ? detail(row.key) : QString(); !apart.isEmpty())
+                    label += QStringLiteral("  \u2014  ") + apart;
+                labels.push_back(label);
+            }
+        }
+
         beginResetModel();
-        found_ = std::move(found);
+        holding_ = std::move(found);
+        listed_ = std::move(listed);
+        labels_ = std::move(labels);
+        bySource_.clear();
+        for (std::size_t k = 0; k < listed_.size(); ++k)
+            bySource_.emplace_back(listed_[k], static_cast<int>(k));
+        std::sort(bySource_.begin(), bySource_.end());
         needle_ = needle;
         searched_ = !needle.isEmpty();
         endResetModel();
@@ -190,7 +268,10 @@ public:
     void Clear()
     {
         beginResetModel();
-        found_.clear();
+        holding_.clear();
+        listed_.clear();
+        labels_.clear();
+        bySource_.clear();
         searched_ = false;
         endResetModel();
     }
@@ -204,28 +285,38 @@ public:
     QModelIndex parent(const QModelIndex&) const override { return {}; }
     int rowCount(const QModelIndex& parent = {}) const override
     {
-        return parent.isValid() ? 0 : static_cast<int>(found_.size());
+        return parent.isValid() ? 0 : static_cast<int>(listed_.size());
     }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 1; }
+
+    QVariant data(const QModelIndex& proxy, int role) const override
+    {
+        if (role == Qt::DisplayRole && proxy.isValid() && static_cast<std::size_t>(proxy.row()) < labels_.size())
+            return labels_[static_cast<std::size_t>(proxy.row())];
+        return QAbstractProxyModel::data(proxy, role);
+    }
 
     QModelIndex mapToSource(const QModelIndex& proxy) const override
     {
         if (!proxy.isValid() || !sourceModel() || proxy.row() >= rowCount())
             return {};
-        return sourceModel()->index(found_[proxy.row()], 0);
+        return sourceModel()->index(listed_[static_cast<std::size_t>(proxy.row())], 0);
     }
     QModelIndex mapFromSource(const QModelIndex& source) const override
     {
         if (!source.isValid())
             return {};
-        const auto at = std::lower_bound(found_.begin(), found_.end(), source.row());
-        if (at == found_.end() || *at != source.row())
+        const auto at = std::lower_bound(bySource_.begin(), bySource_.end(), std::pair(source.row(), 0));
+        if (at == bySource_.end() || at->first != source.row())
             return {};
-        return index(static_cast<int>(at - found_.begin()), 0);
+        return index(at->second, 0);
     }
 
 private:
-    std::vector<int> found_;   // rows of the source, ascending
+    std::vector<int> holding_;   // rows of the source that hold the text, ascending
+    std::vector<int> listed_;    // the same, as listed
+    std::vector<QString> labels_;   // the first rows' labels while several bear the name typed
+    std::vector<std::pair<int, int>> bySource_;   // (row of the source, row listed), ascending
     QString needle_;
     bool searched_ = false;
 };
@@ -258,7 +349,17 @@ PickerBox::PickerBox(QWidget* parent) : QComboBox(parent)
     connect(rows_, &QAbstractItemModel::rowsInserted, matches_, forget);
     connect(rows_, &QAbstractItemModel::rowsRemoved, matches_, forget);
 
+    // A text put in the box otherwise than by typing (a row set from
+    // outside, or clicked in the list) is a row chosen.
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text != typedText_)
+            typed_ = false;
+    });
+    connect(typing, qOverload<const QModelIndex&>(&QCompleter::activated), this, [this] { typed_ = false; });
     connect(lineEdit(), &QLineEdit::textEdited, this, &PickerBox::FollowTyping);
+    // The end of the typing is the picker's alone to read: the combo box
+    // would take a row of the text typed by itself.
+    disconnect(lineEdit(), SIGNAL(editingFinished()), this, nullptr);
     connect(lineEdit(), &QLineEdit::editingFinished, this, &PickerBox::Commit);
     // Ahead of the completer's own handling of the list's keys.
     typing->popup()->installEventFilter(this);
@@ -268,7 +369,10 @@ void PickerBox::SetRows(std::vector<PickerRow> rows)
 {
     rows_->Reset(std::move(rows));
     setCurrentIndex(-1);
+    typed_ = false;
 }
+
+void PickerBox::SetDetail(std::function<QString(long long key)> detail) { detail_ = std::move(detail); }
 
 long long PickerBox::Key() const
 {
@@ -283,25 +387,31 @@ bool PickerBox::SelectText(const QString& text)
     if (row < 0)
         return false;
     setCurrentIndex(row);
+    typed_ = false;
     return true;
 }
 
 void PickerBox::FollowTyping(const QString& text)
 {
     // The popup the line edit opens after this lists the rows found here.
-    matches_->Narrow(*rows_, text);
-    const int row = rows_->Find(text.toCaseFolded());
-    if (row >= 0 && row != currentIndex())
-        setCurrentIndex(row);
+    matches_->Narrow(*rows_, text, detail_);
+    // The one row of exactly the text typed stands chosen at once.
+    const std::vector<int> named = rows_->Named(text.toCaseFolded());
+    typedText_ = text;
+    typed_ = true;
+    if (named.size() == 1 && itemText(named.front()).compare(text, Qt::CaseInsensitive) == 0 &&
+        named.front() != currentIndex())
+        setCurrentIndex(named.front());
 }
 
 int PickerBox::ExactRow(const QString& typed) const
 {
-    if (currentIndex() >= 0 && typed.compare(itemText(currentIndex()), Qt::CaseInsensitive) == 0)
+    if (!typed_ && currentIndex() >= 0 && typed.compare(itemText(currentIndex()), Qt::CaseInsensitive) == 0)
         return currentIndex();
-    const QString folded = typed.toCaseFolded();
-    const int row = rows_->Find(folded);
-    return row >= 0 ? row : rows_->FindOtherName(folded);
+    const std::vector<int> named = rows_->Named(typed.trimmed().toCaseFolded());
+    if (named.empty())
+        return NoRow;
+    return named.size() == 1 ? named.front() : SeveralRows;
 }
 
 int PickerBox::ChosenRow() const
@@ -310,12 +420,12 @@ int PickerBox::ChosenRow() const
     QAbstractItemView* popup = completer()->popup();
     if (!popup->isVisible()) {
         const int exact = ExactRow(typed);
-        return exact >= 0 ? exact : rows_->FirstHolding(typed.toCaseFolded());
+        return exact != NoRow ? exact : rows_->FirstHolding(typed.trimmed().toCaseFolded());
     }
     // The row highlighted, else the one of exactly that name, else the first listed.
     QModelIndex listed = popup->currentIndex();
     if (!listed.isValid()) {
-        if (const int exact = ExactRow(typed); exact >= 0)
+        if (const int exact = ExactRow(typed); exact != NoRow)
             return exact;
         listed = popup->model()->index(0, 0);
     }
@@ -323,7 +433,7 @@ int PickerBox::ChosenRow() const
     if (auto* filtered = qobject_cast<QAbstractProxyModel*>(completer()->completionModel()); filtered && listed.isValid())
         if (const QModelIndex row = matches_->mapToSource(filtered->mapToSource(listed)); row.isValid())
             return row.row();
-    return -1;
+    return NoRow;
 }
 
 void PickerBox::StandOn(int row)
@@ -332,6 +442,7 @@ void PickerBox::StandOn(int row)
         setCurrentIndex(row);
     if (lineEdit()->text() != itemText(row))
         setEditText(itemText(row));
+    typed_ = false;
 }
 
 bool PickerBox::Commit()
@@ -339,18 +450,34 @@ bool PickerBox::Commit()
     if (lineEdit()->text().trimmed().isEmpty()) {
         // Nothing typed: the row stays.
         setEditText(currentIndex() >= 0 ? itemText(currentIndex()) : QString());
+        typed_ = false;
         return true;
     }
     const int row = ChosenRow();
     if (row < 0)
         return false;
+    completer()->popup()->hide();
     StandOn(row);
     return true;
 }
 
 bool PickerBox::FindsNoRow() const
 {
-    return !lineEdit()->text().trimmed().isEmpty() && ChosenRow() < 0;
+    return !lineEdit()->text().trimmed().isEmpty() && ChosenRow() == NoRow;
+}
+
+bool PickerBox::NamesSeveralRows() const
+{
+    return !lineEdit()->text().trimmed().isEmpty() && ChosenRow() == SeveralRows;
+}
+
+void PickerBox::ShowChoices()
+{
+    const QString typed = lineEdit()->text();
+    matches_->Narrow(*rows_, typed, detail_);
+    QCompleter* typing = completer();
+    typing->setCompletionPrefix(typed);
+    typing->complete();
 }
 
 bool PickerBox::eventFilter(QObject* watched, QEvent* event)
@@ -366,7 +493,11 @@ bool PickerBox::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_Backtab: {
         // The row the list shows is taken; the key then goes on as if the
         // list had not been open (Enter and Tab move to the next box).
+        // While several rows bear the name typed, the list stays for the
+        // user to choose from.
         const int row = ChosenRow();
+        if (row == SeveralRows)
+            return true;
         popup->hide();
         if (row >= 0)
             StandOn(row);
@@ -376,8 +507,19 @@ bool PickerBox::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     default:
-        return QComboBox::eventFilter(watched, event);
+        break;
     }
+    // The window's commands (F11, Ctrl+P, Ctrl+S) reach it while the list is
+    // open, as they do while it is closed: the list closes first.
+    const QKeySequence pressed(key->keyCombination());
+    for (QAction* command : window()->findChildren<QAction*>()) {
+        if (command->isEnabled() && command->shortcuts().contains(pressed)) {
+            popup->hide();
+            command->trigger();
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 } // namespace tarvik

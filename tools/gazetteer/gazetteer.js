@@ -514,12 +514,11 @@ function gazetteerNames(p) {
 const byHand = new Map();   // id -> the names place-names-by-hand.csv gives it, in capitals
 const handFile = path.join(outDir, 'place-names-by-hand.csv');
 const handRows = fs.existsSync(handFile) ? readCsv(handFile) : [];
-for (const [id] of handRows) {
+for (const [id, , other] of handRows) {
     if (!byHand.has(Number(id)))
         byHand.set(Number(id), new Set());
+    byHand.get(Number(id)).add((other || '').toUpperCase());
 }
-for (const [id, , other] of handRows)
-    byHand.get(Number(id)).add(other.toUpperCase());
 
 const countryRows = [];
 const placeRows = [];

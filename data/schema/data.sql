@@ -22,16 +22,24 @@ CREATE TABLE Places (
 CREATE UNIQUE INDEX "Places.PrimaryKey" ON Places ("Place ID");
 CREATE INDEX "Places.Place" ON Places ("Country ID", "PlaceName");
 
--- Other names of places: current official names and well-known former
--- names, by which the place picker finds a place it lists by PlaceName.
--- PlaceName repeats the name the list shows, so that the source reads as
--- "Mumbai is also Bombay"; the program reads only the id and OtherName.
+-- Other names of places: the names the gazetteer records for a place that
+-- people type (former and official names, other spellings), and a few kept
+-- by hand that it lacks, by which the place picker finds a place it lists
+-- by PlaceName. PlaceName repeats the name the list shows, so that the
+-- source reads as "Mumbai is also Bombay"; the program reads only the id
+-- and OtherName.
 CREATE TABLE PlaceNames (
     "Place ID"   INTEGER NOT NULL,
     "PlaceName"  TEXT COLLATE NOCASE NOT NULL DEFAULT '',
     "OtherName"  TEXT COLLATE NOCASE NOT NULL
 );
 CREATE INDEX "PlaceNames.Place" ON PlaceNames ("Place ID");
+
+-- The number of people of each place as the gazetteer gives it, by which
+-- the place picker lists the places that share a name largest first. A
+-- place without a figure has no row. A table of its own, so that Places
+-- stays as horoscope files and users' copies know it.
+CREATE TABLE PlacePopulations ("Place ID" INTEGER PRIMARY KEY, Population INTEGER NOT NULL);
 
 -- Common names of countries ("USA", "England"), by which the zone picker
 -- finds every zone of the country: Country is the name the zone list shows

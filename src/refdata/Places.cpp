@@ -93,24 +93,24 @@ std::vector<ZoneEntry> ZoneList(Database& data)
 
 std::vector<PlaceEntry> PlaceList(Database& data, long long countryId)
 {
-    // The few places that have other names, of every zone: a short table
-    // read whole, so that the long list below needs nothing more.
-    std::unordered_map<long long, std::vector<std::string>> others;
-    if (data.HasTable("PlaceNames")) {
-        Statement names(data, "SELECT \"Place ID\", \"OtherName\" FROM PlaceNames ORDER BY rowid");
-        while (names.Step())
-            others[names.Column(0).Int()].push_back(names.Column(1).Text());
-    }
     // A zone may hold twenty thousand places: the index on zone and name
-    // holds all that is read, in the order wanted, so no row is visited.
+    // holds all that is read of them, in the order wanted, and the index on
+    // place finds each one's other names (the table holds those of every
+    // zone, some 230,000), so that one pass reads the list.
+    const bool named = data.HasTable("PlaceNames");
     std::vector<PlaceEntry> places;
-    Statement st(data, "SELECT \"Place ID\", \"PlaceName\" FROM Places WHERE \"Country ID\" = ? "
-                       "ORDER BY \"PlaceName\", \"Place ID\"");
+    Statement st(data, named ? "SELECT p.\"Place ID\", p.\"PlaceName\", n.\"OtherName\" FROM Places p "
+                               "LEFT JOIN PlaceNames n ON n.\"Place ID\" = p.\"Place ID\" "
+                               "WHERE p.\"Country ID\" = ? ORDER BY p.\"PlaceName\", p.\"Place ID\", n.rowid"
+                             : "SELECT \"Place ID\", \"PlaceName\", NULL FROM Places WHERE \"Country ID\" = ? "
+                               "ORDER BY \"PlaceName\", \"Place ID\"");
     st.Bind(1, Value(countryId));
     while (st.Step()) {
-        PlaceEntry& p = places.emplace_back(PlaceEntry{st.Column(0).Int(), st.Column(1).Text(), {}});
-        if (const auto found = others.find(p.placeId); found != others.end())
-            p.otherNames = found->second;
+        const long long id = st.Column(0).Int();
+        if (places.empty() || places.back().placeId != id)
+            places.push_back(PlaceEntry{id, st.Column(1).Text(), {}});
+        if (const Value other = st.Column(2); !other.IsNull())
+            places.back().otherNames.push_back(other.Text());
     }
     return places;
 }

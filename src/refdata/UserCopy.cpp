@@ -22,8 +22,9 @@ constexpr EditedTable EditedTables[] = {
     {"Countries", "Country ID", FirstUserZoneId},
 };
 
-// The other names of places and countries: the atlas's alone, taken whole.
-constexpr const char* NameTables[] = {"PlaceNames", "CountryNames"};
+// The other names of places and countries and the places' figures: the
+// atlas's alone, taken whole.
+constexpr const char* AtlasTables[] = {"PlaceNames", "CountryNames", "PlacePopulations"};
 
 constexpr const char* CreateRecords =
     "CREATE TABLE IF NOT EXISTS UserRows (\"Table\" TEXT NOT NULL, \"Row ID\" INTEGER NOT NULL, "
@@ -144,7 +145,7 @@ void NumberUsersRowsApart(Database& db, const EditedTable& t)
                " WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = " + Quoted(t.name) + ")");
 }
 
-void TakeNameTable(Database& db, const char* name)
+void TakeAtlasTable(Database& db, const char* name)
 {
     if (!HasTableIn(db, "delivered", name))
         return;
@@ -240,8 +241,8 @@ void BringUpToDate(Database& copy, const std::string& deliveredFile)
     OpenRecords(copy);
     for (const EditedTable& t : EditedTables)
         BringTableUpToDate(copy, t, !recordedBefore);
-    for (const char* name : NameTables)
-        TakeNameTable(copy, name);
+    for (const char* name : AtlasTables)
+        TakeAtlasTable(copy, name);
     KeepRecords(copy, stamp);
     transaction.Commit();
 }

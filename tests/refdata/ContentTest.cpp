@@ -234,8 +234,13 @@ TEST_F(Content, OtherNamesOfPlacesAndCountries)
         EXPECT_EQ(names.Field("Shown").Text(), names.Field("PlaceName").Text())
             << "place " << names.Field("Place ID").Int() << " " << names.Field("OtherName").Text();
         EXPECT_NE(names.Field("OtherName").Text(), names.Field("PlaceName").Text());
+        // Typed in plain letters: no code, no link, no other script.
+        static const std::regex typed("[A-Z][A-Za-z .'-]*[a-z][A-Za-z .'-]*");
+        const std::string other = names.Field("OtherName").Text();
+        if (!std::regex_match(other, typed) || other.size() > 40)
+            ADD_FAILURE() << "place " << names.Field("Place ID").Int() << " is also \"" << other << "\"";
     }
-    EXPECT_GE(rows, 80u);
+    EXPECT_GE(rows, 100000u);
     std::set<std::string> countries;
     for (const ZoneEntry& z : ZoneList(DatDatabase()))
         countries.insert(z.description.substr(0, z.description.find(" [")).substr(0, z.description.find(" (")));
@@ -266,6 +271,186 @@ TEST_F(Content, OtherNamesOfPlacesAndCountries)
     EXPECT_EQ(zonesFor["USA"].size(), 6u);
     EXPECT_TRUE(zonesFor["USA"].count("United States (New York) [75W00]"));
     EXPECT_EQ(zonesFor["Burma"], std::set<std::string>{"Myanmar [97E30]"});
+}
+
+// The places of a zone that bear a name typed whole, letter case aside (the
+// name the list shows, that name before its brackets, or an other name),
+// largest first by the gazetteer's figures.
+class Bearers {
+public:
+    explicit Bearers(long long zone)
+    {
+        Recordset figures(DatDatabase(), "select n.[Place ID], n.Population from PlacePopulations n "
+                                         "join Places p on p.[Place ID] = n.[Place ID] where p.[Country ID] = ?",
+                          {zone});
+        for (; !figures.Eof(); figures.MoveNext())
+            population_[figures.Field(0).Int()] = figures.Field(1).Int();
+        for (const PlaceEntry& p : PlaceList(DatDatabase(), zone)) {
+            places_[p.placeId] = p.name;
+            for (const std::string& name : p.otherNames)
+                bearers_[Upper(name)].insert(p.placeId);
+            bearers_[Upper(p.name)].insert(p.placeId);
+            bearers_[Upper(p.name.substr(0, p.name.find(" (")))].insert(p.placeId);
+        }
+    }
+
+    // The names the lists show, largest first.
+    std::vector<std::string> Of(const std::string& typed) const
+    {
+        const auto found = bearers_.find(Upper(typed));
+        if (found == bearers_.end())
+            return {};
+        std::vector<long long> ids(found->second.begin(), found->second.end());
+        std::stable_sort(ids.begin(), ids.end(), [&](long long a, long long b) { return Figure(a) > Figure(b); });
+        std::vector<std::string> names;
+        for (long long id : ids)
+            names.push_back(places_.at(id));
+        return names;
+    }
+
+private:
+    static std::string Upper(std::string text)
+    {
+        for (char& c : text)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return text;
+    }
+    long long Figure(long long id) const
+    {
+        const auto found = population_.find(id);
+        return found == population_.end() ? 0 : found->second;
+    }
+
+    std::map<long long, std::string> places_;
+    std::map<long long, long long> population_;
+    std::map<std::string, std::set<long long>> bearers_;
+};
+
+// Indian towns by the names clients write (old names, other spellings, the
+// names several towns bear): the town meant bears the name typed and is the
+// largest that bears it, so a list of the bearers names it first.
+TEST_F(Content, TheNamesPeopleWriteFindTheTownMeantFirst)
+{
+    const auto india = FindCountryByName("India");
+    ASSERT_TRUE(india);
+    const Bearers bearers(india->countryId);
+    const std::pair<const char*, const char*> cases[] = {
+        {"Siliguri", "Shiliguri"},       {"Darjeeling", "Darjiling"},    {"Hazaribagh", "Hazaribag"},
+        {"Ferozepur", "Firozpur"},       {"Purnea", "Purnia"},           {"Margao", "Madgaon"},
+        {"Madgaon", "Madgaon"},          {"Calcutta", "Kolkata"},        {"Madras", "Chennai"},
+        {"Poona", "Pune"},               {"Baroda", "Vadodara"},         {"Trivandrum", "Thiruvananthapuram"},
+        {"Banaras", "Varanasi"},         {"Benares", "Varanasi"},        {"Benaras", "Varanasi"},
+        {"Kashi", "Varanasi"},           {"Cochin", "Cochin"},           {"Kochi", "Cochin"},
+        {"Calicut", "Kozhikode"},        {"Simla", "Shimla"},            {"Gurgaon", "Gurgaon"},
+        {"Gurugram", "Gurgaon"},         {"Allahabad", "Allahabad"},     {"Prayagraj", "Allahabad"},
+        {"Mysuru", "Mysore"},            {"Mangaluru", "Mangalore"},     {"Belagavi", "Belgaum"},
+        {"Pondicherry", "Puducherry"},   {"Pondy", "Puducherry"},        {"Vizag", "Vishakhapatnam"},
+        {"Visakhapatnam", "Vishakhapatnam"}, {"Gandhinagar", "Ghandinagar"}, {"Bombay", "Mumbai"},
+        {"Bengaluru", "Bangalore"},      {"Trichy", "Tiruchirappalli"},  {"Tanjore", "Thanjavur"},
+        {"Gauhati", "Guwahati"},         {"Bhubaneswar", "Bhubaneshwar"}, {"Cawnpore", "Kanpur"},
+        {"Nashik", "Nasik"},             {"Tuticorin", "Thoothukudi"},   {"Quilon", "Kollam"},
+        {"Alappuzha", "Alleppey"},       {"Thrissur", "Trichur"},        {"Chhatrapati Sambhajinagar", "Aurangabad (Maharashtra)"},
+        // Names several towns bear: the large town first.
+        {"Kota", "Kota (Rajasthan)"},    {"Aurangabad", "Aurangabad (Maharashtra)"},
+        {"Jodhpur", "Jodhpur (Rajasthan)"}, {"Udaipur", "Udaipur (Udaipur, Rajasthan)"},
+        {"Gorakhpur", "Gorakhpur (Uttar Pradesh)"}, {"Durgapur", "Durgapur (West Bengal)"},
+        {"Rampur", "Rampur (District Rampur)"}, {"Pali", "Pali (Rajasthan)"},
+        {"Bilaspur", "Bilaspur (Chhattisgarh)"}, {"Srinagar", "Srinagar (Jammu and Kashmir)"},
+    };
+    for (const auto& [typed, meant] : cases) {
+        const std::vector<std::string> found = bearers.Of(typed);
+        ASSERT_FALSE(found.empty()) << typed << " finds nothing";
+        EXPECT_EQ(found.front(), meant) << typed;
+    }
+    // An alternate name the gazetteer gives a place is left to the place
+    // that bears it as its own: New Delhi stays New Delhi's alone.
+    EXPECT_EQ(bearers.Of("New Delhi"), std::vector<std::string>{"New Delhi"});
+    EXPECT_EQ(bearers.Of("Surat"), std::vector<std::string>{"Surat"});
+}
+
+// Every capital of an Indian state or union territory, by the name people
+// write, is the first place that bears it.
+TEST_F(Content, CapitalsOfIndianStatesAndTerritories)
+{
+    const auto india = FindCountryByName("India");
+    ASSERT_TRUE(india);
+    const Bearers bearers(india->countryId);
+    // The name typed, then the place as the lists show it.
+    const AtlasPlace capitals[] = {
+        {"Amaravati", "Amaravati", "16N30", "80E30"},        {"Itanagar", "Itanagar", "27N05", "93E36"},
+        {"Dispur", "Dispur", "26N08", "91E48"},              {"Patna", "Patna", "25N36", "85E07"},
+        {"Raipur", "Raipur (Chhattisgarh)", "21N13", "81E37"}, {"Panaji", "Panaji", "15N29", "73E49"},
+        {"Gandhinagar", "Ghandinagar", "23N13", "72E40"},    {"Chandigarh", "Chandigarh", "30N44", "76E47"},
+        {"Shimla", "Shimla", "31N06", "77E09"},              {"Ranchi", "Ranchi", "23N20", "85E20"},
+        {"Bengaluru", "Bangalore", "12N58", "77E35"},        {"Thiruvananthapuram", "Thiruvananthapuram", "8N29", "76E56"},
+        {"Bhopal", "Bhopal", "23N15", "77E24"},              {"Mumbai", "Mumbai", "19N04", "72E52"},
+        {"Imphal", "Imphal", "24N48", "93E56"},              {"Shillong", "Shillong", "25N34", "91E52"},
+        {"Aizawl", "Aizawl", "23N43", "92E43"},              {"Kohima", "Kohima", "25N40", "94E06"},
+        {"Bhubaneswar", "Bhubaneshwar", "20N16", "85E50"},   {"Jaipur", "Jaipur", "26N55", "75E47"},
+        {"Gangtok", "Gangtok", "27N19", "88E36"},            {"Chennai", "Chennai", "13N05", "80E16"},
+        {"Hyderabad", "Hyderabad", "17N23", "78E27"},        {"Agartala", "Agartala", "23N50", "91E16"},
+        {"Lucknow", "Lucknow", "26N50", "80E55"},            {"Dehradun", "Dehradun", "30N19", "78E02"},
+        {"Kolkata", "Kolkata", "22N33", "88E21"},            {"Port Blair", "Port Blair", "11N40", "92E45"},
+        {"Daman", "Daman", "20N24", "72E49"},                {"New Delhi", "New Delhi", "28N38", "77E13"},
+        {"Srinagar", "Srinagar (Jammu and Kashmir)", "34N05", "74E48"}, {"Jammu", "Jammu", "32N44", "74E52"},
+        {"Leh", "Leh", "34N09", "77E35"},                    {"Kavaratti", "Kavaratti", "10N34", "72E38"},
+        {"Puducherry", "Puducherry", "11N56", "79E49"},
+    };
+    std::vector<AtlasPlace> inIndia;
+    for (const AtlasPlace& c : capitals) {
+        const std::vector<std::string> found = bearers.Of(c.zone);
+        ASSERT_FALSE(found.empty()) << c.zone << " finds nothing";
+        EXPECT_EQ(found.front(), c.place) << c.zone;
+        inIndia.push_back({"India", c.place, c.latitude, c.longitude});
+    }
+    expectPlaces(inIndia);
+}
+
+// Every place of 15,000 or more people that the gazetteer lists is in the
+// atlas, itself or as the place it repeats (data/places/gazetteer-towns.csv,
+// as the gazetteer tool found them).
+TEST_F(Content, EveryTownOfTheGazetteerIsInTheAtlas)
+{
+    std::ifstream towns(SourceDir() + "/data/places/gazetteer-towns.csv");
+    ASSERT_TRUE(towns) << "gazetteer-towns.csv";
+    std::string line;
+    std::getline(towns, line);   // the header
+    std::size_t rows = 0, missing = 0;
+    Statement place(DatDatabase(), "select 1 from Places where [Place ID] = ?");
+    while (std::getline(towns, line)) {
+        ++rows;
+        // Gazetteer ID, Place ID, Population, the name (which may hold commas).
+        const std::size_t first = line.find(','), second = line.find(',', first + 1);
+        const std::string holder = line.substr(first + 1, second - first - 1);
+        place.Reset();
+        if (!holder.empty()) {
+            place.Bind(1, Value(std::stoll(holder)));
+            if (place.Step())
+                continue;
+        }
+        if (++missing <= 10)
+            ADD_FAILURE() << "not in the atlas: " << line;
+    }
+    EXPECT_EQ(missing, 0u);
+    EXPECT_GT(rows, 25000u);
+}
+
+// Each figure belongs to a place of the atlas; most places have one.
+TEST_F(Content, PopulationsOfPlaces)
+{
+    Recordset rs(DatDatabase(), "select count(*), sum(p.[Place ID] is null), min(n.Population) "
+                                "from PlacePopulations n left join Places p on p.[Place ID] = n.[Place ID]");
+    EXPECT_GT(rs.Field(0).Int(), 100000);
+    EXPECT_EQ(rs.Field(1).Int(), 0) << "figures of no place";
+    EXPECT_GT(rs.Field(2).Int(), 0);
+    const auto india = FindCountryByName("India");
+    ASSERT_TRUE(india);
+    const auto mumbai = FindPlaceByName(india->countryId, "Mumbai");
+    ASSERT_TRUE(mumbai);
+    Recordset figure(DatDatabase(), "select Population from PlacePopulations where [Place ID] = ?",
+                     {mumbai->placeId});
+    ASSERT_FALSE(figure.Eof());
+    EXPECT_GT(figure.Field(0).Int(), 10000000);
 }
 
 // Velantar carries its sign with the value; the months where a fixed sign

@@ -24,14 +24,17 @@ struct Atlas {
     const char* countries;
     const char* places;
     const char* placeNames;
+    const char* populations;
 };
 
 // The editors' zones and places, as an older package delivered them.
-const Atlas OldAtlas{EditingCountries, EditingPlaces, "Place ID,PlaceName,OtherName\n"};
+const Atlas OldAtlas{EditingCountries, EditingPlaces, "Place ID,PlaceName,OtherName\n",
+                     "Place ID,Population\n21,9925891\n"};
 
 // Kabul corrected, Herat renamed, Delhi moved, agra dropped, Nepal dropped
 // with Kathmandu, Antarctica dropped, Pune added, Bhutan added with Thimphu,
-// Mumbai's former name added.
+// Mumbai's former name added, the figures of Mumbai renewed and of Pune
+// and Thimphu added.
 const Atlas NewAtlas{
     "Country ID,Country,Zone\n"
     "100,Afghanistan,67E30\n"
@@ -46,6 +49,10 @@ const Atlas NewAtlas{
     "51,500,Thimphu,27N28,89E38\n",
     "Place ID,PlaceName,OtherName\n"
     "21,Mumbai,Bombay\n",
+    "Place ID,Population\n"
+    "21,12691836\n"
+    "24,3124458\n"
+    "51,79185\n",
 };
 
 void BuildAtlas(const ScratchFolder& folder, const std::string& file, const Atlas& atlas)
@@ -53,7 +60,8 @@ void BuildAtlas(const ScratchFolder& folder, const std::string& file, const Atla
     const std::pair<const char*, const char*> tables[] = {{"Countries", atlas.countries},
                                                           {"Places", atlas.places},
                                                           {"PlaceNames", atlas.placeNames},
-                                                          {"CountryNames", "Country,OtherName\n"}};
+                                                          {"CountryNames", "Country,OtherName\n"},
+                                                          {"PlacePopulations", atlas.populations}};
     dbbuild::BuildPlan plan{file, SourceDir() + "/data/schema/data.sql", {}, {}};
     for (const auto& [table, csv] : tables) {
         const std::string source = std::string(table) + ".csv";
@@ -82,6 +90,7 @@ std::vector<std::string> Rows(Database& db, const std::string& sql)
 
 const char* const AllPlaces =
     "SELECT \"Place ID\", \"Country ID\", PlaceName, Latitude, Longitude FROM Places ORDER BY \"Place ID\"";
+const char* const Populations = "SELECT \"Place ID\", CAST(Population AS TEXT) FROM PlacePopulations ORDER BY \"Place ID\"";
 const char* const AllZones = "SELECT \"Country ID\", Country, Zone FROM Countries ORDER BY \"Country ID\"";
 
 class UserCopy : public ::testing::Test {
@@ -128,6 +137,8 @@ TEST_F(UserCopy, ANewerAtlasKeepsTheUsersRowsAndTakesTheRest)
         db.Execute("INSERT INTO Places (\"Country ID\", PlaceName, Latitude, Longitude) "
                    "VALUES (400, 'McMurdo', '77S51', '166E40')");
         db.Execute("UPDATE Countries SET Zone = '67E00' WHERE \"Country ID\" = 100");
+        // A copy of an earlier version, made before the atlas had figures.
+        db.Execute("DROP TABLE PlacePopulations");
     }
     InstallNewAtlas();
 
@@ -155,6 +166,7 @@ TEST_F(UserCopy, ANewerAtlasKeepsTheUsersRowsAndTakesTheRest)
     };
     EXPECT_EQ(Rows(db, AllZones), zones);
     EXPECT_EQ(Rows(db, "SELECT \"Place ID\", OtherName FROM PlaceNames"), std::vector<std::string>{"21,Bombay"});
+    EXPECT_EQ(Rows(db, Populations), (std::vector<std::string>{"21,12691836", "24,3124458", "51,79185"}));
 
     // What the user does next is recorded as before, and the next newer
     // atlas leaves it too.
@@ -193,6 +205,7 @@ TEST_F(UserCopy, ACopyThatRecordedNothingKeepsEveryDifference)
     };
     EXPECT_EQ(Rows(db, AllPlaces), places);
     EXPECT_EQ(Rows(db, "SELECT \"Place ID\", OtherName FROM PlaceNames"), std::vector<std::string>{"21,Bombay"});
+    EXPECT_EQ(Rows(db, Populations), (std::vector<std::string>{"21,12691836", "24,3124458", "51,79185"}));
     // From now on the copy records; a place the user adds is numbered apart.
     db.Execute("INSERT INTO Places (\"Country ID\", PlaceName) VALUES (200, 'Lonavala')");
     EXPECT_EQ(Rows(db, "SELECT \"Table\", \"Row ID\" FROM UserRows WHERE \"Row ID\" >= 1000000"),
@@ -213,7 +226,7 @@ TEST_F(UserCopy, TheFirstCopyStandsAsAPlainCopyBroughtUpToDate)
     for (const char* query : {"SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name",
                               "SELECT name, seq FROM sqlite_sequence ORDER BY name",
                               "SELECT * FROM UserRows", "SELECT * FROM DeliveredAtlas", AllPlaces, AllZones,
-                              "SELECT * FROM PlaceNames", "SELECT * FROM CountryNames"}) {
+                              "SELECT * FROM PlaceNames", "SELECT * FROM CountryNames", Populations}) {
         SCOPED_TRACE(query);
         EXPECT_EQ(Rows(first, query), Rows(brought, query));
     }

@@ -10,6 +10,7 @@
 
 #include "calc/EphemerisTable.h"
 #include "calc/RunCopies.h"
+#include "core/FileWrite.h"
 #include "core/Reporter.h"
 #include "core/State.h"
 #include "readings/Aspects.h"
@@ -177,6 +178,8 @@ bool printPdf(const std::vector<std::string>& keys, const std::filesystem::path&
 
 int main(int argc, char** argv)
 {
+    // A write past a limit on file sizes is told, not died of.
+    tarvik::FailWritesPastFileSizeLimit();
     const RenderOptions options = ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (options.help || options.version)
         return tools::AnswerHelpOrVersion(options.help, RenderUsage, "renderpages");

@@ -218,6 +218,14 @@ void frmOptions::cmdOK_Click()
                            " years at a time. Please enter fewer years in the main window.");
         return;
     }
+    // A year before the birth has no annual chart: told before anything is
+    // printed, and the choices stay.
+    if (annualCharts && run.VarshphalYears >= 1) {
+        if (const std::optional<std::string> refused = VarshphalBeforeBirth(run.VarshphalFrom, Births().Native.Year)) {
+            reporter().Message(*refused);
+            return;
+        }
+    }
 
     QPrinter& printer = ShellPrinter();
     if (!ChoosePrinter(printer, this, QStringLiteral("Page Setup")))

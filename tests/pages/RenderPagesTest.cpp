@@ -18,6 +18,7 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -428,4 +429,35 @@ TEST(RenderPagesRunTest, AFileSizeLimitIsToldNotDiedOf)
             << run.err;
         EXPECT_EQ(tarvik::testing::DraftsIn(out.path().toStdString()), std::vector<std::string>{});
     }
+}
+
+// A birth after this year has no annual chart of this year: its pages are
+// left out, not drawn blank, and the tool says so and exits 1; every other
+// page is drawn.
+TEST(RenderPagesRunTest, AnnualChartsBeforeTheBirthAreLeftOutAndTold)
+{
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    std::vector<std::string> birth = Birth;
+    birth[1] = "15-08-2199";
+    QStringList arguments;
+    for (const std::string& a : with(birth, {"--all", "--out", out.path().toStdString()}))
+        arguments << QString::fromStdString(a);
+    const ToolRun run = runTool(arguments);
+    EXPECT_EQ(run.exitCode, 1);
+    const int year = static_cast<int>(
+        std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())).year());
+    EXPECT_NE(run.err.find("renderpages: left out VP1, VP2, VP3: No varshphal page is printed for " +
+                           std::to_string(year) + ": it is before the birth year 2199."),
+              std::string::npos)
+        << run.err;
+    const QStringList pngs = QDir(out.path()).entryList({"*.png"}, QDir::Files);
+    const RenderOptions options = ParseRenderOptions(with(birth, {"--all", "--out", "x"}));
+    ASSERT_TRUE(options.request);
+    const chartdump::DumpRequest& native = options.request->native;
+    const std::vector<std::string> all = PreviewCatalogue(
+        false, AspectPageCount(ChartOf(ChartInputOf(native.birth, native.ayanamsaChoice, native.trueNode))));
+    EXPECT_EQ(pngs.size(), static_cast<qsizetype>(all.size()) - 3);
+    EXPECT_TRUE(pngs.filter(QStringLiteral("VP")).isEmpty()) << pngs.join(u' ').toStdString();
+    EXPECT_EQ(pdfPageTexts(QDir(out.path()).filePath("pages.pdf")).size(), pngs.size());
 }

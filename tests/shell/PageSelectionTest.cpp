@@ -235,6 +235,35 @@ TEST_F(PageSelectionTest, ARunThatPrintsNothingSendsNoJob)
     }
 }
 
+// Annual charts begin with the birth year: a run asked for them from a year
+// before it is told so, naming the birth year, before anything is printed,
+// and the choices stay; without them the same run prints.
+TEST_F(PageSelectionTest, AnnualChartsBeforeTheBirthAreToldAndNothingPrinted)
+{
+    frmMain& w = StartShown();
+    w.txtVFrom->setText(QStringLiteral("1975"));
+    w.txtVYears->setText(QStringLiteral("10"));
+    PrintToPdf();
+    PressPrint(w, [&](frmOptions& d) {
+        d.show();
+        Choose(d, {"VP", "Basic"});
+        d.cmdOK->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(messages.messages,
+                  std::vector<std::string>{"No varshphal page is printed for 1975: it is before the birth year 1980."});
+        EXPECT_TRUE(choosePrinterTitles.empty());
+        EXPECT_TRUE(printed.empty());
+        EXPECT_TRUE(d.Selected(RowOf(d, "VP")));
+        messages.messages.clear();
+        Choose(d, {"Basic"});
+        d.cmdOK->click();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    });
+    EXPECT_EQ(printed, (std::vector<Printed>{{"Basic", 1975, false, "(Page:1)"}}));
+    EXPECT_EQ(PdfPages(pdf), 1);
+    EXPECT_EQ(messages.messages, std::vector<std::string>{});
+}
+
 TEST_F(PageSelectionTest, APrintThatCannotBeWrittenKeepsTheChoicesAndSaysWhy)
 {
     frmMain& w = StartShown();

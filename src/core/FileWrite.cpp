@@ -77,8 +77,8 @@ int WriteAll(int fd, std::string_view bytes)
 
 void FailWritesPastFileSizeLimit()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { std::signal(SIGXFSZ, SIG_IGN); });
+    // Set again at every draft: a process forked since may have restored it.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 FileDraft::FileDraft(const std::string& path)

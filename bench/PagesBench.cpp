@@ -89,7 +89,7 @@ BirthRecord birthOf(std::vector<std::string> options)
 
 // A birth at Delhi, 15 August 1980 at 10:30, and for a match a girl born
 // before sunrise at Mumbai, standing as an output run leaves them.
-void standBasicBirths(bool match)
+void standBasicBirths(bool match, const std::string& name = "Asha Sharma")
 {
     ResetProgramState();
     Program().ProgramFolder = bench::ProgramFolder();
@@ -99,7 +99,7 @@ void standBasicBirths(bool match)
                                           "72E53", "--zone", "82E30"})};
     input.native.birth = birthOf({"--date", "15-08-1980", "--time", "10:30:00", "--lat", "28N39", "--lon",
                                   "77E13", "--zone", "82E30"});
-    input.native.birth.Name = "Asha Sharma";
+    input.native.birth.Name = name;
     PrepareRun(input);
 }
 
@@ -114,6 +114,21 @@ void BM_BasicPageRecorded(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BasicPageRecorded)->ArgName("match")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The Basic page on the preview picture for a native with a name of
+// thousands of letters in one word (the name box takes up to 32,767), set
+// in its room and cut short with an ellipsis.
+void BM_BasicPageLongName(benchmark::State& state)
+{
+    openDatabases();
+    standBasicBirths(false, std::string(static_cast<std::size_t>(state.range(0)), 'a'));
+    ImageSurface surface(150);
+    for (auto _ : state) {
+        surface.Clear();
+        PrintPage(surface, "Basic", false);
+    }
+}
+BENCHMARK(BM_BasicPageLongName)->ArgName("letters")->Arg(1000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 void BM_FindYearStart(benchmark::State& state)
 {

@@ -176,9 +176,16 @@ inline double chebyshevDerivative(const double* c, int n, double x)
 }
 
 // The calendar date and UT hour of a Julian day, as text (Gregorian
-// calendar), for messages.
-std::string dateText(double jd)
+// calendar), for messages; the date alone without the hour. A day too far
+// from any calendar for its year to be counted (a damaged table's span) is
+// told as the number it is.
+std::string dateText(double jd, bool withHour = true)
 {
+    char text[48];
+    if (!(std::fabs(jd) < 1e9)) {
+        std::snprintf(text, sizeof text, "Julian day %g", jd);
+        return text;
+    }
     const double z = std::floor(jd + 0.5);
     const double alpha = std::floor((z - 1867216.25) / 36524.25);
     const double a = z + 1 + alpha - std::floor(alpha / 4);
@@ -190,8 +197,11 @@ std::string dateText(double jd)
     const int month = static_cast<int>(e < 14 ? e - 1 : e - 13);
     const int year = static_cast<int>(month > 2 ? c - 4716 : c - 4715);
     const int minutes = static_cast<int>(std::floor((jd + 0.5 - z) * 1440));
-    char text[48];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d UT", year, month, day, minutes / 60, minutes % 60);
+    if (withHour)
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d UT", year, month, day, minutes / 60,
+                      minutes % 60);
+    else
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
     return text;
 }
 
@@ -212,7 +222,7 @@ EphemerisSeries::Place EphemerisSeries::placeOf(double jd) const
     if (!(u >= 0 && u < intervals))
         throw std::out_of_range("the moment " + (std::isfinite(jd) ? dateText(jd) : std::string("given")) +
                                 " lies outside the ephemeris of the " + std::string(QuantityName(quantity)) +
-                                ", " + dateText(firstDay).substr(0, 10) + " to " + dateText(LastDay()).substr(0, 10));
+                                ", " + dateText(firstDay, false) + " to " + dateText(LastDay(), false));
     const auto k = static_cast<std::size_t>(u);
     const double f = u - static_cast<double>(k);
     std::uint32_t j = firstPiece[k];

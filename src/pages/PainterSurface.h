@@ -148,8 +148,10 @@ private:
 };
 
 // A PDF file of sheets of the paper given (A4 unless said), one per page;
-// finished when the surface is finished or destroyed. Written to a temporary file and renamed on Finish,
-// so no half-written file is left behind.
+// finished when the surface is finished or destroyed. Written into a draft
+// beside the file and put in its place on Finish (FileDraft, FileWrite.h), so
+// no half-written file is left behind, and a pipe, a device or a folder in
+// the file's place is refused, not replaced.
 //
 // Texts are shaped by Qt exactly as the preview draws them; their glyphs, at
 // Qt's positions, go to cairo with the fonts' own files (embedded as
@@ -164,7 +166,8 @@ public:
     explicit PdfSurface(const std::string& path, const Sheet& sheet = {}, const std::string& title = {},
                         double pageWidth = DesignPageWidth);
     ~PdfSurface() override;
-    // Whether the file could be begun (its folder exists and is writable).
+    // Whether the file could be begun (its folder exists and is writable,
+    // and nothing but a regular file stands in its place).
     bool IsOpen() const;
     // Ends the document; true when the file was written. Written whole
     // under a temporary name and renamed: a failed or abandoned document
@@ -189,8 +192,6 @@ private:
     void showWordByWord(const QTextLayout& layout, const QString& text, double dx, double dy);
     void underline(const QTextLayout& layout, double dx, double dy);
 
-    std::string path_;
-    std::string temporary_;
     std::unique_ptr<Writer> writer_;
     bool finished_ = false;
     std::string problem_;

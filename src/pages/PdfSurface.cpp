@@ -3,6 +3,8 @@
 #include "FallbackGlyphs.h"
 #include "PictureStore.h"
 
+#include "core/FileWrite.h"
+
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
@@ -162,10 +164,10 @@ struct PdfSurface::Writer {
     cairo_t* cr = nullptr;
     std::unordered_map<std::string, FontFile> fonts;
     std::unordered_map<std::string, cairo_surface_t*> pictures;
-    // The file cairo writes through, and the system's error of the first
-    // write that failed (0 while none has).
-    std::FILE* file = nullptr;
-    int error = 0;
+    // The draft of the file cairo writes through, and what cairo gave that
+    // is not yet written to it (cairo gives a few bytes at a time).
+    std::unique_ptr<FileDraft> draft;
+    std::string pending;
 
     ~Writer()
     {
@@ -178,29 +180,24 @@ struct PdfSurface::Writer {
         for (auto& [key, font] : fonts)
             if (font.face)
                 cairo_font_face_destroy(font.face);
-        Close();
     }
 
     static cairo_status_t Write(void* closure, const unsigned char* data, unsigned int length)
     {
         auto* w = static_cast<Writer*>(closure);
-        if (!w->file || w->error != 0)
+        if (!w->draft->Good())
             return CAIRO_STATUS_WRITE_ERROR;
-        if (std::fwrite(data, 1, length, w->file) != length) {
-            w->error = errno != 0 ? errno : EIO;
+        w->pending.append(reinterpret_cast<const char*>(data), length);
+        if (w->pending.size() >= (1 << 16) && !w->flush())
             return CAIRO_STATUS_WRITE_ERROR;
-        }
         return CAIRO_STATUS_SUCCESS;
     }
 
-    // Closes the file; a write held back until now can fail here too.
-    void Close()
+    bool flush()
     {
-        if (!file)
-            return;
-        if (std::fclose(file) != 0 && error == 0)
-            error = errno != 0 ? errno : EIO;
-        file = nullptr;
+        const bool written = draft->Write(pending);
+        pending.clear();
+        return written;
     }
 
     const FontFile& font(const QRawFont& raw, bool italic, bool bold)
@@ -301,7 +298,7 @@ struct PdfSurface::Writer {
 };
 
 PdfSurface::PdfSurface(const std::string& path, const Sheet& sheet, const std::string& title, double pageWidth)
-    : path_(path), temporary_(path + ".part"), writer_(std::make_unique<Writer>())
+    : writer_(std::make_unique<Writer>())
 {
     // cairo takes and frees buffers of some hundred kilobytes for every page
     // (its recording, the compressed content); handing each back to the
@@ -310,10 +307,7 @@ PdfSurface::PdfSurface(const std::string& path, const Sheet& sheet, const std::s
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
     constexpr double pointsPerTwip = 1 / TwipsPerPoint;
-    errno = 0;
-    writer_->file = std::fopen(temporary_.c_str(), "wb");
-    if (!writer_->file)
-        writer_->error = errno != 0 ? errno : EIO;
+    writer_->draft = std::make_unique<FileDraft>(path);
     writer_->surface = cairo_pdf_surface_create_for_stream(&Writer::Write, writer_.get(),
                                                            sheet.width * pointsPerTwip,
                                                            sheet.height * pointsPerTwip);
@@ -337,7 +331,7 @@ PdfSurface::~PdfSurface() { Finish(); }
 
 bool PdfSurface::IsOpen() const
 {
-    return writer_ && writer_->file && cairo_surface_status(writer_->surface) == CAIRO_STATUS_SUCCESS;
+    return writer_ && writer_->draft->Good() && cairo_surface_status(writer_->surface) == CAIRO_STATUS_SUCCESS;
 }
 
 bool PdfSurface::Finish()
@@ -349,19 +343,13 @@ bool PdfSurface::Finish()
     const cairo_status_t status = cairo_surface_status(writer_->surface) != CAIRO_STATUS_SUCCESS
                                       ? cairo_surface_status(writer_->surface)
                                       : cairo_status(writer_->cr);
-    writer_->Close();
-    const int systemError = writer_->error;
-    writer_.reset();
-    std::error_code error;
-    if (status != CAIRO_STATUS_SUCCESS || systemError != 0) {
-        problem_ = systemError != 0 ? std::strerror(systemError) : cairo_status_to_string(status);
-        std::filesystem::remove(temporary_, error);
-        return false;
-    }
-    std::filesystem::rename(temporary_, path_, error);
-    if (error)
-        problem_ = error.message();
-    return !error;
+    FileDraft& draft = *writer_->draft;
+    if (status == CAIRO_STATUS_SUCCESS && writer_->flush() && draft.Finish())
+        return true;
+    // The system's reason where a write failed, else cairo's.
+    problem_ = !draft.Problem().empty() ? draft.Problem() : std::string(cairo_status_to_string(status));
+    draft.Abandon();
+    return false;
 }
 
 void PdfSurface::Abandon()
@@ -369,16 +357,14 @@ void PdfSurface::Abandon()
     if (finished_)
         return;
     finished_ = true;
-    writer_.reset();
-    std::error_code error;
-    std::filesystem::remove(temporary_, error);
+    writer_->draft->Abandon();
 }
 
 std::string PdfSurface::Problem() const
 {
     if (!problem_.empty())
         return problem_;
-    return writer_ && writer_->error != 0 ? std::strerror(writer_->error) : std::string();
+    return writer_->draft->Problem();
 }
 
 void PdfSurface::BeginSheet() { cairo_show_page(writer_->cr); }

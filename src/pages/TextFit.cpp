@@ -121,18 +121,23 @@ FittedText FitTypedText(Surface& surface, std::string_view text, double width, d
         fitted.whole = false;
     } else {
         // Cut at the floor: as many code points as fit before the ellipsis.
+        // A longer beginning is never narrower, so the longest that fits is
+        // searched for over the number of code points kept, each try one
+        // measure of the line: a name of thousands of letters is cut in a
+        // few dozen measures, not one for each letter.
         surface.Font.Size = floor;
         std::vector<std::size_t> starts;
         for (std::size_t i = 0; i < whole.size(); i += codePointLength(whole, i))
             starts.push_back(i);
-        std::string line(Ellipsis);
-        for (std::size_t n = starts.size(); n > 0; --n) {
-            const std::string candidate = whole.substr(0, starts[n - 1]) + std::string(Ellipsis);
-            if (surface.TextWidth(candidate) <= width) {
-                line = candidate;
-                break;
-            }
+        const auto cut = [&](std::size_t kept) { return whole.substr(0, starts[kept]) + std::string(Ellipsis); };
+        // The whole text did not fit, so at most all but its last code
+        // point are kept; with none of them kept the ellipsis stands alone.
+        std::size_t fits = 0, fails = starts.size();
+        while (fails - fits > 1) {
+            const std::size_t kept = fits + (fails - fits) / 2;
+            (surface.TextWidth(cut(kept)) <= width ? fits : fails) = kept;
         }
+        const std::string line = cut(fits);
         fitted = {{line}, floor, surface.LineHeight(), false};
     }
     surface.Font.Size = kept;

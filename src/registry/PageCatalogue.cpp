@@ -72,4 +72,18 @@ std::vector<std::string> GroupPages(std::string_view key, int aspectPages)
     return keys;
 }
 
+bool IsVarshphalPage(std::string_view key)
+{
+    const std::vector<std::string> pages = GroupPages(VarshphalGroupKey);
+    return std::find(pages.begin(), pages.end(), key) != pages.end();
+}
+
+std::optional<std::string> VarshphalBeforeBirth(int year, int birthYear)
+{
+    if (year >= birthYear)
+        return std::nullopt;
+    return "No varshphal page is printed for " + std::to_string(year) + ": it is before the birth year " +
+           std::to_string(birthYear) + ".";
+}
+
 } // namespace tarvik

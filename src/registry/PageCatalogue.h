@@ -12,6 +12,7 @@
 
 #include "readings/Aspects.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,5 +43,14 @@ std::vector<std::string> GroupPages(std::string_view key, int aspectPages = Usua
 
 // The group key whose pages are drawn once for each annual-chart year.
 inline constexpr std::string_view VarshphalGroupKey = "VP";
+
+// Whether a page is one of the annual-chart group's.
+bool IsVarshphalPage(std::string_view key);
+
+// Annual charts begin with the birth year: a year before it has none, and
+// its pages would be blank sheets. What is told when annual-chart pages are
+// asked for such a year (and none is printed); nothing from the birth year
+// on.
+std::optional<std::string> VarshphalBeforeBirth(int year, int birthYear);
 
 } // namespace tarvik

@@ -79,7 +79,7 @@ bool PrintPageFrom(std::span<const PageRow> table, Surface& surface, const std::
         return true;
 
     // The page follows the run as it stands when it starts.
-    PageContext page = PageContextOf(state, {toPrinter, printRun, surface.Page()},
+    PageContext page = PageContextOf(state, {toPrinter, printRun, options.sheetNumber.value_or(surface.Page())},
                                      options.today ? *options.today : TodayByTheClock());
     if (options.varshphalYear)
         page.varshphalYear = *options.varshphalYear;

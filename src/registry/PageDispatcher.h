@@ -36,6 +36,9 @@ namespace tarvik {
 struct PageOptions {
     std::optional<int> varshphalYear = std::nullopt;
     std::optional<YearMonth> today = std::nullopt;
+    // The sheet's number in the whole run, where only some of its sheets
+    // are printed (a range, or the last first); else the surface's own.
+    std::optional<int> sheetNumber = std::nullopt;
 };
 
 bool PrintPage(Surface& surface, const std::string& pageKey, bool toPrinter, const PageOptions& options = {});

@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace tarvik {
 
 namespace {
@@ -43,16 +45,22 @@ void ShowModal(QDialog& window)
     window.exec();
 }
 
-bool ChoosePrinter(QPrinter& printer, QWidget* parent, const QString& title)
+bool ChoosePrinter(QPrinter& printer, QWidget* parent, const QString& title, int sheets)
 {
+    // A range belongs to the job it was chosen for.
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setFromTo(0, 0);
     if (current && current->choosePrinter)
         return current->choosePrinter(printer, parent, title);
     QPrintDialog dialog(&printer, parent);
     if (!title.isEmpty())
         dialog.setWindowTitle(title);
-    // The pages to print are chosen in the program's own lists, never by a
-    // range of sheet numbers.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    // The dialog offers a range of pages whatever its options say (without
+    // the option it hands the range to the print server, which a PDF file
+    // never sees): the range is the job's, over the sheets of the run, and
+    // the job prints it, in the order chosen.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setMinMax(1, std::max(sheets, 1));
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -47,8 +47,11 @@ struct DialogScript {
 };
 
 void ShowModal(QDialog& window);
-// The print dialog under the given title (the platform's own when empty).
-bool ChoosePrinter(QPrinter& printer, QWidget* parent, const QString& title = {});
+// The print dialog under the given title (the platform's own when empty),
+// for a job of the given number of sheets: its range of pages offers sheets
+// 1 to sheets, and the printer keeps the range and the order chosen
+// (QPrinter::printRange, fromPage, toPage, pageOrder) for the job to honour.
+bool ChoosePrinter(QPrinter& printer, QWidget* parent, const QString& title = {}, int sheets = 1);
 // The full path of the file chosen, or empty when the dialog was cancelled.
 // An open dialog offers only files that exist.
 QString ChooseFile(const FileRequest& request, QWidget* parent);

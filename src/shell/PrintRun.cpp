@@ -2,6 +2,8 @@
 
 #include "registry/PageCatalogue.h"
 
+#include <algorithm>
+
 namespace tarvik {
 
 std::vector<PrintStep> PrintRunPages(const std::vector<std::string>& chosenKeys, int firstYear, int years,
@@ -20,6 +22,18 @@ std::vector<PrintStep> PrintRunPages(const std::vector<std::string>& chosenKeys,
                 steps.push_back({page, firstYear + n});
     }
     return steps;
+}
+
+std::vector<int> SheetsToPrint(int count, std::optional<std::pair<int, int>> range, bool lastFirst)
+{
+    const int first = range ? std::max(range->first, 1) : 1;
+    const int last = range ? std::min(range->second, count) : count;
+    std::vector<int> sheets;
+    for (int n = first; n <= last; ++n)
+        sheets.push_back(n - 1);
+    if (lastFirst)
+        std::reverse(sheets.begin(), sheets.end());
+    return sheets;
 }
 
 } // namespace tarvik

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvik {
@@ -27,5 +28,11 @@ inline constexpr int MostVarshphalYears = 254;
 // pages (PageCatalogue.h).
 std::vector<PrintStep> PrintRunPages(const std::vector<std::string>& chosenKeys, int firstYear, int years,
                                      int aspectPages = UsualAspectPages);
+
+// The sheets of a run of count sheets that a print job prints, as indexes
+// from 0 in the order printed: all of them, or those from the first to the
+// last of a range (sheet numbers from 1, kept within the run), and the last
+// first when asked.
+std::vector<int> SheetsToPrint(int count, std::optional<std::pair<int, int>> range, bool lastFirst);
 
 } // namespace tarvik

@@ -6,13 +6,17 @@
 #include "core/RegularFile.h"
 #include "core/State.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <filesystem>
@@ -46,6 +50,34 @@ int ListPosition(const QString& text, int count, const char* key)
     if (position < 0 || position >= count)
         return static_cast<int>(Val(DefaultOf(key)));
     return static_cast<int>(position);
+}
+
+// The drafts of a settings file are folders beside it, named by the file,
+// the process that writes them and letters of their own:
+// ".Tarvik.conf.draft-1234-Ab3dEf".
+QString DraftPrefix(const QString& fileName)
+{
+    return u'.' + QFileInfo(fileName).fileName() + QStringLiteral(".draft-");
+}
+
+// A write killed half-way (the machine lost its power, the program was
+// killed) leaves its draft behind, and nothing would ever finish it. A draft
+// of a process that no longer runs is removed, and any draft older than a
+// write could ever take (one of another machine sharing the folder, one
+// whose process number was given again). Links under a draft's name are
+// left alone.
+void RemoveStaleDrafts(const QString& folder, const QString& prefix)
+{
+    const QDir dir(folder);
+    const QDateTime longAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    for (const QFileInfo& draft : dir.entryInfoList({prefix + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks)) {
+        const QString rest = draft.fileName().mid(prefix.size());
+        bool numbered = false;
+        const long pid = rest.section(u'-', 0, 0).toLong(&numbered);
+        const bool ended = numbered && pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+        if (ended || draft.lastModified().toUTC() < longAgo)
+            QDir(draft.filePath()).removeRecursively();
+    }
 }
 
 } // namespace
@@ -165,7 +197,9 @@ std::optional<std::string> WriteSettings(const QString& file, const SettingValue
     // notice a full disk and would leave a cut-off file, reported as saved.
     const QString folder = QFileInfo(fileName).absolutePath();
     QDir().mkpath(folder);
-    QTemporaryDir scratch(folder + u'/' + u'.' + QFileInfo(fileName).fileName() + QStringLiteral(".draft-XXXXXX"));
+    const QString prefix = DraftPrefix(fileName);
+    RemoveStaleDrafts(folder, prefix);
+    QTemporaryDir scratch(folder + u'/' + prefix + QString::number(::getpid()) + QStringLiteral("-XXXXXX"));
     const auto failed = [&](const std::string& reason) {
         return "the settings file " + name + " could not be written: " + reason;
     };

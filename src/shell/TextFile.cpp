@@ -3,10 +3,9 @@
 #include "core/FileWrite.h"
 #include "core/RegularFile.h"
 
-#include <QSaveFile>
+#include <QFile>
 #include <QStringDecoder>
 
-#include <cstring>
 #include <string_view>
 
 namespace tarvik {
@@ -37,21 +36,10 @@ std::optional<std::string> WriteWholeFile(const QString& path, const QByteArray&
 {
     // The save goes through a link to the file it names; it replaces a
     // regular file only, never a pipe, a device or a folder.
-    if (const std::string what = NotReplaceable(path.toStdString()); !what.empty())
-        return "it " + what;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString().toStdString();
-    // Straight to the descriptor: a buffered write shows a full disk only at
-    // the flush inside commit(), which then still puts the cut-off file in
-    // place of the old one, and a short write loses the system's reason.
     const std::string_view all(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (const int error = WriteAll(file.handle(), all); error != 0) {
-        file.cancelWriting();
-        return std::strerror(error);
-    }
-    if (!file.commit())
-        return file.errorString().toStdString();
+    const std::string problem = WriteFileWhole(QFile::encodeName(path).toStdString(), all);
+    if (!problem.empty())
+        return problem;
     return std::nullopt;
 }
 

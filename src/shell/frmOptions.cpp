@@ -218,18 +218,36 @@ void frmOptions::cmdOK_Click()
                            " years at a time. Please enter fewer years in the main window.");
         return;
     }
+    // A year before the birth has no annual chart: told before anything is
+    // printed, and the choices stay.
+    if (annualCharts && run.VarshphalYears >= 1) {
+        if (const std::optional<std::string> refused = VarshphalBeforeBirth(run.VarshphalFrom, Births().Native.Year)) {
+            reporter().Message(*refused);
+            return;
+        }
+    }
 
+    const std::vector<PrintStep> steps = PrintRunPages(chosen, run.VarshphalFrom, run.VarshphalYears,
+                                                       run.MatchMode ? UsualAspectPages : AspectPageCount(Chart()));
     QPrinter& printer = ShellPrinter();
-    if (!ChoosePrinter(printer, this, QStringLiteral("Page Setup")))
+    if (!ChoosePrinter(printer, this, QStringLiteral("Page Setup"), static_cast<int>(steps.size())))
         return;
     run.PageStarted = false;
     run.PagesPrinted = 0;
-    const std::vector<PrintStep> steps = PrintRunPages(chosen, run.VarshphalFrom, run.VarshphalYears,
-                                                       run.MatchMode ? UsualAspectPages : AspectPageCount(Chart()));
+    // The sheets chosen in the printer dialog, in its order; each keeps its
+    // number in the whole run.
+    const std::vector<int> sheets =
+        SheetsToPrint(static_cast<int>(steps.size()),
+                      printer.printRange() == QPrinter::PageRange
+                          ? std::optional(std::pair(printer.fromPage(), printer.toPage()))
+                          : std::nullopt,
+                      printer.pageOrder() == QPrinter::LastPageFirst);
+    // The sheets go to the printer in that order already.
+    printer.setPageOrder(QPrinter::FirstPageFirst);
     // With nothing to print no job is sent: no blank sheet comes out.
-    if (!steps.empty()) {
+    if (!sheets.empty()) {
         // The run shows its progress and can be stopped between two pages.
-        const int count = static_cast<int>(steps.size());
+        const int count = static_cast<int>(sheets.size());
         QProgressDialog progress(QString(), QStringLiteral("Cancel"), 0, count, this);
         progress.setObjectName(QStringLiteral("printProgress"));
         progress.setWindowTitle(QString::fromLatin1(AppTitle));
@@ -247,8 +265,10 @@ void frmOptions::cmdOK_Click()
                         break;
                     // Each year's annual-chart pages are drawn for their year;
                     // the run's own year stays the preview's.
-                    const PrintStep& step = steps[static_cast<std::size_t>(k)];
-                    everyPage &= drawPage_(surface, step.key, true, {.varshphalYear = step.varshphalYear});
+                    const int sheet = sheets[static_cast<std::size_t>(k)];
+                    const PrintStep& step = steps[static_cast<std::size_t>(sheet)];
+                    everyPage &= drawPage_(surface, step.key, true,
+                                           {.varshphalYear = step.varshphalYear, .sheetNumber = sheet + 1});
                 }
                 return everyPage;
             },

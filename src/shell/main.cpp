@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "MessageBoxReporter.h"
 #include "frmMain.h"
+#include "core/FileWrite.h"
 #include "core/State.h"
 #include "refdata/Databases.h"
 
@@ -10,6 +11,8 @@
 
 int main(int argc, char* argv[])
 {
+    // A write past a limit on file sizes is told, not died of.
+    tarvik::FailWritesPastFileSizeLimit();
     QApplication app(argc, argv);
     tarvik::PrepareApplication();
     // The program's own folder, or the data folder of an installation.

@@ -5,7 +5,9 @@
 #include "PageList.h"
 #include "PrintJob.h"
 #include "WaitCursor.h"
+#include "core/Reporter.h"
 #include "core/State.h"
+#include "registry/PageCatalogue.h"
 #include "registry/PageDispatcher.h"
 #include "pages/PainterSurface.h"
 
@@ -188,6 +190,12 @@ void prPreview::cmdPrint_Click()
     if (!shown)
         return;   // no page selected: nothing to print
     const std::string key = *shown;
+    if (IsVarshphalPage(key)) {
+        if (const auto refused = VarshphalBeforeBirth(OutputRun().VarshphalYear, Births().Native.Year)) {
+            reporter().Message(*refused);
+            return;
+        }
+    }
     QPrinter& printer = ShellPrinter();
     if (!ChoosePrinter(printer, this))
         return;

@@ -82,6 +82,41 @@ TEST(EphemerisTableTest, ValueAndRateOfThePieceHoldingTheMoment)
         EXPECT_THROW(s.Value(outside), std::out_of_range) << outside;
 }
 
+// A moment outside a table's span is told with the span's dates; a span
+// far from any calendar (a damaged or crafted table) is told by its day
+// numbers, never by a year that overflowed.
+TEST(EphemerisTableTest, AMomentOutsideTheSpanIsToldWithTheSpansDays)
+{
+    const struct {
+        double firstDay, intervalDays;
+        const char* span;
+    } cases[] = {
+        {2450000.5, 10, "1995-10-10 to 1995-10-30"},
+        {1e300, 10, "Julian day 1e+300 to Julian day 1e+300"},
+        {-1e300, 10, "Julian day -1e+300 to Julian day -1e+300"},
+        {0, 1e300, "-4713-11-24 to Julian day 2e+300"},
+        {1e308, 1e308, "Julian day 1e+308 to Julian day inf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.span);
+        EphemerisTable table = smallTable();
+        EphemerisSeries& s = table.series.front();
+        s.firstDay = c.firstDay;
+        s.intervalDays = c.intervalDays;
+        s.Prepare();
+        const double moment = c.firstDay == 0 ? -1.0 : 2451545.0;
+        try {
+            s.Value(moment);
+            ADD_FAILURE() << "no error";
+        } catch (const std::out_of_range& e) {
+            EXPECT_EQ(e.what(), "the moment " + std::string(c.firstDay == 0 ? "-4713-11-23 12:00 UT"
+                                                                            : "2000-01-01 12:00 UT") +
+                                    " lies outside the ephemeris of the " + std::string(QuantityName(s.quantity)) +
+                                    ", " + c.span);
+        }
+    }
+}
+
 TEST(EphemerisTableTest, SharedPolynomialsGiveEachSeriesItsOwnValue)
 {
     // Series of two interval lengths evaluated in turn at moments of many

@@ -1,11 +1,15 @@
 #include "PageTestSupport.h"
 #include "QtTestEnvironment.h"
+#include "core/SpecialFiles.h"
 #include "shell/FailingWrites.h"
 
 #include "registry/PageDispatcher.h"
 #include "pages/Frame.h"
 #include "pages/PainterSurface.h"
 #include "pages/PictureStore.h"
+#include "pages/TextFit.h"
+#include "pages/FontMap.h"
+#include "calc/TextFormat.h"
 
 #include <QFile>
 #include <QImage>
@@ -14,6 +18,8 @@
 #include <QTemporaryDir>
 
 #include <filesystem>
+#include <fstream>
+#include <tuple>
 
 using namespace tarvik;
 using namespace tarvik::testing;
@@ -227,6 +233,100 @@ TEST_F(PainterSurfaceTest, PdfHasOneSheetPerDrawnPage)
     }
     EXPECT_FALSE(std::filesystem::exists(path("run.pdf.part")));
     EXPECT_EQ(pdfPages(path("run.pdf")), 3);
+}
+
+// A PDF or a picture goes only where a regular file may be replaced: a
+// named pipe, a device or a folder in its place is told and stays as it was,
+// and a link planted under the name a draft once had is not written through.
+TEST_F(PainterSurfaceTest, PdfAndPictureReplaceOnlyARegularFile)
+{
+    ImageSurface picture(72);
+    ASSERT_TRUE(PrintPage(picture, "Shodash1", false));
+    const auto writePdf = [&](const std::string& file) {
+        PdfSurface pdf(file);
+        const bool open = pdf.IsOpen();
+        PrintPage(pdf, "Shodash1", true);
+        const bool finished = pdf.Finish();
+        return std::tuple(open, finished, pdf.Problem());
+    };
+    for (const Special kind : {Special::Pipe, Special::Device, Special::Folder}) {
+        SCOPED_TRACE(NameOf(kind));
+        if (!MakeSpecial(kind, path("pages.pdf")) || !MakeSpecial(kind, path("page.png")))
+            continue;   // a device node needs root
+        EXPECT_EQ(writePdf(path("pages.pdf")), std::tuple(false, false, RefusalOf(kind)));
+        EXPECT_EQ(picture.SavePng(path("page.png")), RefusalOf(kind));
+        EXPECT_TRUE(IsStill(kind, path("pages.pdf")));
+        EXPECT_TRUE(IsStill(kind, path("page.png")));
+        EXPECT_EQ(DraftsIn(dir.path().toStdString()), std::vector<std::string>{});
+        std::filesystem::remove_all(path("pages.pdf"));
+        std::filesystem::remove_all(path("page.png"));
+    }
+
+    {
+        std::ofstream(path("victim")) << "keep me";
+    }
+    std::filesystem::create_symlink(path("victim"), path("pages.pdf.part"));
+    std::filesystem::create_symlink(path("victim"), path("page.png.part"));
+    EXPECT_EQ(writePdf(path("pages.pdf")), std::tuple(true, true, std::string()));
+    EXPECT_EQ(picture.SavePng(path("page.png")), "");
+    std::ifstream victim(path("victim"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "keep me");
+    EXPECT_EQ(pdfPages(path("pages.pdf")), 1);
+    EXPECT_FALSE(QImage(QString::fromStdString(path("page.png"))).isNull());
+}
+
+// A text too long for its room even on two lines and with initials is cut
+// at the longest beginning that fits before the ellipsis, measured with the
+// preview's own fonts: the same cut as trying every beginning from the
+// longest down, in English and in Hindi, where letters join and vowel signs
+// stand before their consonant.
+TEST_F(PainterSurfaceTest, ALongTextIsCutWhereTryingEveryBeginningWouldCutIt)
+{
+    const std::string ellipsis = "\xE2\x80\xA6";
+    const std::string hindi = "\u0930\u093e\u092e\u091a\u0928\u094d\u0926\u094d\u0930\u0915\u093f\u0936"
+                              "\u094b\u0930\u0915\u094d\u0937\u0924\u094d\u0930\u093f\u092f\u0936\u094d"
+                              "\u0930\u0940";
+    std::string longHindi, longLatin;
+    for (int i = 0; i < 40; ++i) {
+        longHindi += hindi;
+        longLatin += "Thiruvananthapuram";
+    }
+    const struct {
+        std::string_view face;
+        std::string text;
+        double width;
+    } cases[] = {
+        {EnglishFace, "Thiruvananthapuram", 700},
+        {EnglishFace, "Thiruvananthapuram", 90},
+        {EnglishFace, "Thiruvananthapuram", 10},
+        {EnglishFace, longLatin, 3000},
+        {EnglishFace, "WiWiWiWiWiWiWiWiWiWiWiWiWiWi Wi Wi Wi Wi Wi Wi Wi Wi Wi", 400},
+        {HindiFace, hindi, 600},
+        {HindiFace, hindi, 300},
+        {HindiFace, longHindi, 4000},
+        {HindiFace, hindi + " " + hindi + " " + hindi, 700},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.face) + ", " + std::to_string(c.text.size()) + " bytes in " +
+                     std::to_string(c.width) + " twips");
+        ImageSurface s(150);
+        s.Font.Name = std::string(c.face);
+        const FittedText fitted = FitTypedText(s, c.text, c.width, 10, 7, 250);
+        // Every beginning at a letter's start, from the longest down, at the floor.
+        s.Font.Size = 7;
+        std::vector<std::size_t> starts;
+        for (std::size_t i = 0; i < c.text.size(); i += Utf8Length(static_cast<unsigned char>(c.text[i])))
+            starts.push_back(i);
+        std::string expected = ellipsis;
+        for (std::size_t n = starts.size(); n > 0; --n) {
+            if (s.TextWidth(c.text.substr(0, starts[n - 1]) + ellipsis) <= c.width) {
+                expected = c.text.substr(0, starts[n - 1]) + ellipsis;
+                break;
+            }
+        }
+        EXPECT_FALSE(fitted.whole);
+        EXPECT_EQ(fitted.lines, std::vector<std::string>{expected});
+    }
 }
 
 // The printer surface, on a printer that writes its job to a PDF file.

@@ -6,6 +6,7 @@
 #include "calc/Chart.h"
 #include "core/Version.h"
 #include "readings/Aspects.h"
+#include "core/SpecialFiles.h"
 #include "shell/FailingWrites.h"
 
 #include <QDir>
@@ -15,7 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <filesystem>
 #include <tuple>
 
@@ -61,9 +68,19 @@ struct ToolRun {
     std::string err;
 };
 
-ToolRun runTool(const QStringList& arguments)
+// Runs the tool; with a file size limit (bytes), under that limit, the
+// limit's signal as a new process gets it.
+ToolRun runTool(const QStringList& arguments, std::optional<rlim_t> fileSizeLimit = std::nullopt)
 {
     QProcess run;
+    if (fileSizeLimit)
+        run.setChildProcessModifier([limit = *fileSizeLimit] {
+            ::signal(SIGXFSZ, SIG_DFL);
+            rlimit size{};
+            ::getrlimit(RLIMIT_FSIZE, &size);
+            size.rlim_cur = limit;
+            ::setrlimit(RLIMIT_FSIZE, &size);
+        });
     run.start(toolPath(), arguments);
     ToolRun result;
     if (!run.waitForFinished(120000))
@@ -354,4 +371,93 @@ TEST(RenderPagesRunTest, AFileThatCannotBeWrittenIsTold)
             EXPECT_FALSE(std::filesystem::exists(folder + "/02-Nirayana.png")) << "went on after a failed write";
         }
     }
+}
+
+// Nothing but a regular file is replaced: a named pipe or a device where a
+// picture or the PDF is to go is told and left as it was, and a link planted
+// under the name a draft once had is not written through.
+TEST(RenderPagesRunTest, OnlyRegularFilesAreReplaced)
+{
+    using namespace tarvik::testing;
+    for (const char* file : {"01-Basic.png", "pages.pdf"}) {
+        for (const Special kind : {Special::Pipe, Special::Device}) {
+            SCOPED_TRACE(std::string(file) + " is " + NameOf(kind));
+            QTemporaryDir out;
+            ASSERT_TRUE(out.isValid());
+            const std::string path = out.filePath(file).toStdString();
+            if (!MakeSpecial(kind, path))
+                continue;   // a device node needs root
+            const std::string format = file == std::string("pages.pdf") ? "pdf" : "png";
+            const ToolRun run =
+                runTool(runArguments(false, {"--pages", "Basic", "--format", format, "--out", out.path().toStdString()}));
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_NE(run.err.find("renderpages: cannot write " + path + ": " + RefusalOf(kind)), std::string::npos)
+                << run.err;
+            EXPECT_TRUE(IsStill(kind, path));
+            EXPECT_EQ(DraftsIn(out.path().toStdString()), std::vector<std::string>{});
+        }
+    }
+
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const std::string victim = out.filePath("victim").toStdString();
+    std::ofstream(victim) << "keep me";
+    for (const char* planted : {"01-Basic.png.part", "pages.pdf.part"})
+        std::filesystem::create_symlink(victim, out.filePath(planted).toStdString());
+    const ToolRun run = runTool(runArguments(false, {"--pages", "Basic", "--out", out.path().toStdString()}));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::ifstream kept(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep me");
+    EXPECT_GT(std::filesystem::file_size(out.filePath("01-Basic.png").toStdString()), 1000u);
+    EXPECT_GT(std::filesystem::file_size(out.filePath("pages.pdf").toStdString()), 1000u);
+}
+
+// Under a limit on the size of the files it writes the tool says which file
+// was too large and exits 1; it is not ended by the limit's signal, and no
+// draft is left.
+TEST(RenderPagesRunTest, AFileSizeLimitIsToldNotDiedOf)
+{
+    for (const char* format : {"png", "pdf"}) {
+        SCOPED_TRACE(format);
+        QTemporaryDir out;
+        ASSERT_TRUE(out.isValid());
+        const ToolRun run = runTool(
+            runArguments(false, {"--pages", "Basic", "--format", format, "--out", out.path().toStdString()}), 4096);
+        const std::string file = out.filePath(format == std::string("png") ? "01-Basic.png" : "pages.pdf").toStdString();
+        EXPECT_EQ(run.exitCode, 1) << "ended by a signal when -1";
+        EXPECT_NE(run.err.find("renderpages: cannot write " + file + ": File too large"), std::string::npos)
+            << run.err;
+        EXPECT_EQ(tarvik::testing::DraftsIn(out.path().toStdString()), std::vector<std::string>{});
+    }
+}
+
+// A birth after this year has no annual chart of this year: its pages are
+// left out, not drawn blank, and the tool says so and exits 1; every other
+// page is drawn.
+TEST(RenderPagesRunTest, AnnualChartsBeforeTheBirthAreLeftOutAndTold)
+{
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    std::vector<std::string> birth = Birth;
+    birth[1] = "15-08-2199";
+    QStringList arguments;
+    for (const std::string& a : with(birth, {"--all", "--out", out.path().toStdString()}))
+        arguments << QString::fromStdString(a);
+    const ToolRun run = runTool(arguments);
+    EXPECT_EQ(run.exitCode, 1);
+    const int year = static_cast<int>(
+        std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())).year());
+    EXPECT_NE(run.err.find("renderpages: left out VP1, VP2, VP3: No varshphal page is printed for " +
+                           std::to_string(year) + ": it is before the birth year 2199."),
+              std::string::npos)
+        << run.err;
+    const QStringList pngs = QDir(out.path()).entryList({"*.png"}, QDir::Files);
+    const RenderOptions options = ParseRenderOptions(with(birth, {"--all", "--out", "x"}));
+    ASSERT_TRUE(options.request);
+    const chartdump::DumpRequest& native = options.request->native;
+    const std::vector<std::string> all = PreviewCatalogue(
+        false, AspectPageCount(ChartOf(ChartInputOf(native.birth, native.ayanamsaChoice, native.trueNode))));
+    EXPECT_EQ(pngs.size(), static_cast<qsizetype>(all.size()) - 3);
+    EXPECT_TRUE(pngs.filter(QStringLiteral("VP")).isEmpty()) << pngs.join(u' ').toStdString();
+    EXPECT_EQ(pdfPageTexts(QDir(out.path()).filePath("pages.pdf")).size(), pngs.size());
 }

@@ -2,8 +2,11 @@
 
 #include "Csv.h"
 #include "DbBuilder.h"
+#include "core/SpecialFiles.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 using namespace tarvik;
 using namespace tarvik::dbbuild;
@@ -75,7 +78,7 @@ protected:
         try {
             BuildDatabase(plan);
         } catch (const BuildError& e) {
-            EXPECT_FALSE(fs::exists(plan.output + ".tmp"));
+            EXPECT_EQ(DraftsIn(fs::path(plan.output).parent_path()), std::vector<std::string>{});
             return e.what();
         }
         ADD_FAILURE() << "the build went through";
@@ -124,6 +127,30 @@ TEST_F(Builder, RefusesSourcesThatDoNotFit)
     EXPECT_NE(BuildFails(numbers).find("n.csv:3"), std::string::npos);
     folder.Write("n.csv", "n,y\n1,2\n");
     EXPECT_NE(BuildFails(numbers).find("no column \"y\""), std::string::npos);
+}
+
+// Only a regular file is replaced by the database: a named pipe or a
+// device in its place is told and stays, and a link planted under the name
+// a draft once had is not written through.
+TEST_F(Builder, ReplacesOnlyARegularFile)
+{
+    folder.Write("dict/a.csv", "key,eng,hin\n_mesh,Aries,मेष\n");
+    for (const Special kind : {Special::Pipe, Special::Device}) {
+        SCOPED_TRACE(NameOf(kind));
+        if (!MakeSpecial(kind, folder.File("out.db")))
+            continue;   // a device node needs root
+        EXPECT_EQ(BuildFails(Plan()), folder.File("out.db") + ": cannot be written: " + RefusalOf(kind));
+        EXPECT_TRUE(IsStill(kind, folder.File("out.db")));
+        fs::remove(folder.File("out.db"));
+    }
+    folder.Write("victim", "keep me");
+    for (const char* planted : {"out.db.tmp", "out.db.part"})
+        fs::create_symlink(folder.File("victim"), folder.File(planted));
+    BuildDatabase(Plan());
+    std::ifstream victim(folder.File("victim"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "keep me");
+    Database db(folder.File("out.db"), OpenMode::ReadOnly);
+    EXPECT_FALSE(Recordset(db, "select * from Dictionary").Eof());
 }
 
 } // namespace

@@ -26,7 +26,7 @@ struct Printed {
     std::string key;
     int year;
     bool sheetStartedBefore;   // a page of the job had been framed already
-    std::string pageNumber;    // the sheet the page was drawn on, as the frame prints it
+    std::string pageNumber;    // the sheet's number, as the frame prints it
     bool operator==(const Printed&) const = default;
 };
 
@@ -50,7 +50,7 @@ protected:
                 const bool before = OutputRun().PageStarted;
                 const bool drawn = PrintPage(s, key, toPrinter, pageOptions);
                 printed.push_back({key, pageOptions.varshphalYear.value_or(OutputRun().VarshphalYear), before,
-                                   "(Page:" + std::to_string(s.Page()) + ")"});
+                                   "(Page:" + std::to_string(pageOptions.sheetNumber.value_or(s.Page())) + ")"});
                 return drawn;
             });
             act(*options);
@@ -154,6 +154,58 @@ TEST_F(PageSelectionTest, OkPrintsTheChosenPagesAsOneJobInListOrder)
     EXPECT_EQ(messages.messages, std::vector<std::string>{});
 }
 
+// The printer dialog's range of pages and its "Reverse" are the job's: the
+// sheets of the run from the first to the last of the range, the last
+// first when asked, each with its number in the whole run.
+TEST_F(PageSelectionTest, TheRangeAndOrderChosenForThePrinterArePrinted)
+{
+    const struct {
+        const char* what;
+        std::optional<std::pair<int, int>> range;
+        bool reverse;
+        std::vector<int> sheets;   // of the run, from 1, as printed
+    } cases[] = {
+        {"pages 3 to 5", std::pair(3, 5), false, {3, 4, 5}},
+        {"pages 3 to 5, the last first", std::pair(3, 5), true, {5, 4, 3}},
+        {"every page, the last first", std::nullopt, true, {8, 7, 6, 5, 4, 3, 2, 1}},
+        {"a range past the run's end", std::pair(6, 20), false, {6, 7, 8}},
+    };
+    // The run: Basic, Sade1, then the annual-chart pages of 2024 and 2025.
+    const std::vector<std::pair<std::string, int>> run = {{"Basic", 2024}, {"Sade1", 2024}, {"VP1", 2024},
+                                                          {"VP2", 2024},  {"VP3", 2024},   {"VP1", 2025},
+                                                          {"VP2", 2025},  {"VP3", 2025}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmMain& w = StartShown();
+        w.txtVFrom->setText(QStringLiteral("2024"));
+        w.txtVYears->setText(QStringLiteral("2"));
+        printed.clear();
+        choosePrinter = [&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            if (c.range) {
+                printer.setPrintRange(QPrinter::PageRange);
+                printer.setFromTo(c.range->first, c.range->second);
+            }
+            printer.setPageOrder(c.reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+            return true;
+        };
+        PressPrint(w, [&](frmOptions& d) {
+            Choose(d, {"Basic", "Sade1", "VP"});
+            d.cmdOK->click();
+        });
+        std::vector<Printed> expected;
+        for (int sheet : c.sheets) {
+            const auto& [key, year] = run[static_cast<std::size_t>(sheet - 1)];
+            expected.push_back({key, year, !expected.empty(), "(Page:" + std::to_string(sheet) + ")"});
+        }
+        EXPECT_EQ(printed, expected);
+        EXPECT_EQ(PdfPages(pdf), static_cast<int>(c.sheets.size()));
+        EXPECT_EQ(messages.messages, std::vector<std::string>{});
+        Stop();
+    }
+}
+
 // A Hindi print run to a file: the PDF's text reads as the pages print it
 // (poppler's pdftotext), conjuncts and vowel signs included.
 TEST_F(PageSelectionTest, APrintRunToAFileReadsAsPrinted)
@@ -233,6 +285,35 @@ TEST_F(PageSelectionTest, ARunThatPrintsNothingSendsNoJob)
         EXPECT_EQ(messages.messages.size(), c.messages);
         Stop();
     }
+}
+
+// Annual charts begin with the birth year: a run asked for them from a year
+// before it is told so, naming the birth year, before anything is printed,
+// and the choices stay; without them the same run prints.
+TEST_F(PageSelectionTest, AnnualChartsBeforeTheBirthAreToldAndNothingPrinted)
+{
+    frmMain& w = StartShown();
+    w.txtVFrom->setText(QStringLiteral("1975"));
+    w.txtVYears->setText(QStringLiteral("10"));
+    PrintToPdf();
+    PressPrint(w, [&](frmOptions& d) {
+        d.show();
+        Choose(d, {"VP", "Basic"});
+        d.cmdOK->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(messages.messages,
+                  std::vector<std::string>{"No varshphal page is printed for 1975: it is before the birth year 1980."});
+        EXPECT_TRUE(choosePrinterTitles.empty());
+        EXPECT_TRUE(printed.empty());
+        EXPECT_TRUE(d.Selected(RowOf(d, "VP")));
+        messages.messages.clear();
+        Choose(d, {"Basic"});
+        d.cmdOK->click();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    });
+    EXPECT_EQ(printed, (std::vector<Printed>{{"Basic", 1975, false, "(Page:1)"}}));
+    EXPECT_EQ(PdfPages(pdf), 1);
+    EXPECT_EQ(messages.messages, std::vector<std::string>{});
 }
 
 TEST_F(PageSelectionTest, APrintThatCannotBeWrittenKeepsTheChoicesAndSaysWhy)

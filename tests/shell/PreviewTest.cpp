@@ -173,6 +173,45 @@ TEST_F(PreviewTest, PrintingNothingOrInVainChangesNothingAndIsReported)
     }
 }
 
+// An annual-chart page of a year before the birth has nothing to print: the
+// preview's Print says so, naming the birth year, and sends no job.
+TEST_F(PreviewTest, AnAnnualChartBeforeTheBirthIsNotPrinted)
+{
+    frmMain& w = Start();
+    ASSERT_TRUE(started);
+    w.txtVFrom->setText(QStringLiteral("1978"));
+    w.txtVYears->setText(QStringLiteral("3"));
+    prPreview& p = Recorded(w);
+    int vp1 = -1;
+    for (int k = 0; k < p.ComboBox1->count(); ++k)
+        if (OutputRun().PageKeys[k] == "VP1")
+            vp1 = k;
+    ASSERT_GE(vp1, 0);
+    p.ComboBox1->setCurrentIndex(vp1);
+    messages.messages.clear();
+    drawn.clear();
+    const QString pdf = QString::fromStdString(folder.File("page.pdf"));
+    choosePrinter = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    for (const auto& [year, told] : {std::pair{1979, true}, std::pair{1980, false}}) {
+        SCOPED_TRACE(year);
+        p.ComboBox2->setCurrentIndex(year - 1978);
+        messages.messages.clear();
+        drawn.clear();
+        choosePrinterParents.clear();
+        p.cmdPrint->click();
+        EXPECT_EQ(messages.messages,
+                  told ? std::vector<std::string>{"No varshphal page is printed for 1979: it is before the birth year "
+                                                  "1980."}
+                       : std::vector<std::string>{});
+        EXPECT_EQ(choosePrinterParents.size(), told ? 0u : 1u);
+        EXPECT_EQ(QFile::exists(pdf), !told);
+    }
+}
+
 // As a user would: a horoscope and a match in each language, every page of
 // the list walked with the arrow key in the shown window. Each page is on
 // the screen as soon as it is chosen. With TARVIK_SCREENSHOTS set to a

@@ -24,7 +24,10 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <iostream>
@@ -163,6 +166,49 @@ TEST(TextFileTest, SettingsAreSavedWhenTheScratchFolderIsFull)
     EXPECT_EQ(stored.value(QStringLiteral("Settings/Owner Name")).toString(), QStringLiteral("Sharma Jyotish"));
     EXPECT_EQ(std::distance(fs::directory_iterator(home.File("config")), fs::directory_iterator()), 1)
         << "a draft was left beside the settings";
+}
+
+// A settings write killed half-way leaves its draft folder beside the
+// file; the next write removes it, and those of writes still going on are
+// left to them.
+TEST(TextFileTest, DraftsOfKilledSettingsWritesAreRemoved)
+{
+    ScratchFolder home;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string killed = std::to_string(child), running = std::to_string(::getpid());
+    fs::create_directory(home.File("elsewhere"));
+    home.Write("elsewhere/kept.ini", "[Settings]\n");
+    const struct {
+        std::string name;
+        bool old;       // its last change two hours ago
+        bool removed;
+    } drafts[] = {
+        {".settings.ini.draft-" + killed + "-Ab3dEf", false, true},
+        {".settings.ini.draft-Gh5jKl", true, true},
+        {".settings.ini.draft-" + running + "-Mn7pQr", true, true},
+        {".settings.ini.draft-" + running + "-St9vWx", false, false},
+        {".settings.ini.draft-Yz1bCd", false, false},
+        {".other.ini.draft-" + killed + "-Ef3gHi", false, false},
+    };
+    for (const auto& d : drafts) {
+        fs::create_directory(home.File(d.name));
+        home.Write(d.name + "/settings.ini", "[Settings]\n");
+        if (d.old) {
+            const auto twoHoursAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
+            fs::last_write_time(home.File(d.name), twoHoursAgo);
+        }
+    }
+    fs::create_directory_symlink(home.File("elsewhere"), home.File(".settings.ini.draft-" + killed + "-Jk5lMn"));
+
+    ASSERT_EQ(WriteSettings(QString::fromStdString(home.File("settings.ini")), ChoiceSettings({0, 0, 1, true})),
+              std::nullopt);
+    for (const auto& d : drafts)
+        EXPECT_EQ(fs::exists(home.File(d.name)), !d.removed) << d.name;
+    EXPECT_TRUE(fs::exists(home.File("elsewhere/kept.ini"))) << "a link is not followed";
 }
 
 TEST(TextFileTest, OnlyRegularFilesAreRead)

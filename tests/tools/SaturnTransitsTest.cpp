@@ -4,6 +4,7 @@
 #include "RunCommand.h"
 
 #include "core/Version.h"
+#include "core/SpecialFiles.h"
 #include "shell/FailingWrites.h"
 
 #include <gtest/gtest.h>
@@ -161,4 +162,46 @@ TEST(SaturnTransitsTest, ATableThatCannotBeWrittenIsTold)
         EXPECT_FALSE(std::filesystem::exists(file)) << place.Reason();
         EXPECT_FALSE(std::filesystem::exists(file + ".part")) << place.Reason();
     }
+}
+
+// Only a regular file is replaced: a named pipe or a device given as the
+// table's file is told and left as it was, a link planted under the name a
+// draft once had is not written through, and under a limit on file sizes
+// the tool says so instead of being ended by the limit's signal.
+TEST(SaturnTransitsTest, OnlyARegularFileIsReplacedAndALimitIsTold)
+{
+    using namespace tarvik::testing;
+    char name[] = "/tmp/saturntransits-test-XXXXXX";
+    ASSERT_NE(::mkdtemp(name), nullptr);
+    const std::filesystem::path folder(name);
+    const std::string file = (folder / "period.csv").string();
+    for (const Special kind : {Special::Pipe, Special::Device}) {
+        SCOPED_TRACE(NameOf(kind));
+        if (!MakeSpecial(kind, file))
+            continue;   // a device node needs root
+        const ToolRun r = RunCommand(toolPath() + " --out " + file + " 2>&1");
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.out.find("saturntransits: cannot write " + file + ": " + RefusalOf(kind)), std::string::npos)
+            << r.out;
+        EXPECT_TRUE(IsStill(kind, file));
+        EXPECT_EQ(DraftsIn(folder), std::vector<std::string>{});
+        std::filesystem::remove(file);
+    }
+
+    std::ofstream(folder / "victim") << "keep me";
+    std::filesystem::create_symlink(folder / "victim", file + ".part");
+    EXPECT_EQ(RunCommand(toolPath() + " --out " + file + " 2>&1").exitCode, 0);
+    std::ifstream victim(folder / "victim"), written(file);
+    EXPECT_EQ(readAll(victim), "keep me");
+    EXPECT_EQ(readAll(written), committedTable());
+    std::filesystem::remove(file + ".part");
+    std::filesystem::remove(file);
+
+    // The shell sets the limit in blocks of 512 bytes, far below the table.
+    const ToolRun limited = RunCommand("ulimit -f 1 && exec " + toolPath() + " --out " + file + " 2>&1");
+    EXPECT_EQ(limited.exitCode, 1) << "ended by a signal when -1";
+    EXPECT_NE(limited.out.find("saturntransits: cannot write " + file + ": File too large"), std::string::npos)
+        << limited.out;
+    EXPECT_EQ(DraftsIn(folder), std::vector<std::string>{});
+    std::filesystem::remove_all(folder);
 }

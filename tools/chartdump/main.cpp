@@ -7,6 +7,7 @@
 #include "DumpOptions.h"
 
 #include "calc/EphemerisTable.h"
+#include "core/FileWrite.h"
 #include "core/RegularFile.h"
 #include "core/State.h"
 #include "refdata/Database.h"
@@ -107,6 +108,8 @@ int runBatch(const std::string& file)
 
 int main(int argc, char** argv)
 {
+    // A write past a limit on file sizes is told, not died of.
+    tarvik::FailWritesPastFileSizeLimit();
     const ParsedOptions p = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (p.help || p.version)
         return tarvik::tools::AnswerHelpOrVersion(p.help, Usage, "chartdump");

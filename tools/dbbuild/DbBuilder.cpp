@@ -1,5 +1,6 @@
 #include "DbBuilder.h"
 
+#include "core/FileWrite.h"
 #include "refdata/Database.h"
 
 #include <sqlite3.h>
@@ -243,31 +244,31 @@ std::vector<std::string> CsvFilesOf(const std::string& folder)
 
 void BuildDatabase(const BuildPlan& plan)
 {
-    const std::string temporary = plan.output + ".tmp";
-    std::error_code ec;
-    fs::remove(temporary, ec);
-    try {
-        {
-            NewDatabase db(temporary);
-            db.Exec(ReadText(plan.schema), plan.schema);
-            db.Exec("BEGIN", temporary);
-            for (const TableSource& t : plan.tables)
-                LoadTable(db, t);
-            for (const KeyedSource& k : plan.keyed)
-                LoadKeyed(db, k);
-            db.Exec("COMMIT", temporary);
-            // Rows come in the sources' order, not the keys': rewritten in
-            // key order the pages are full and the file about a third smaller.
-            db.Exec("VACUUM", temporary);
-            db.Close();
-        }
-        // The finished file must open the way the program opens it.
-        { Database check(temporary, OpenMode::ReadOnly); }
-        fs::rename(temporary, plan.output);
-    } catch (...) {
-        fs::remove(temporary, ec);
-        throw;
+    // A draft of a name of its own beside the output, which SQLite fills and
+    // which then takes the output's place; a pipe or a device there is not
+    // replaced.
+    FileDraft draft(plan.output);
+    if (!draft.Good())
+        throw BuildError(plan.output + ": cannot be written: " + draft.Problem());
+    const std::string& temporary = draft.DraftPath();
+    {
+        NewDatabase db(temporary);
+        db.Exec(ReadText(plan.schema), plan.schema);
+        db.Exec("BEGIN", plan.output);
+        for (const TableSource& t : plan.tables)
+            LoadTable(db, t);
+        for (const KeyedSource& k : plan.keyed)
+            LoadKeyed(db, k);
+        db.Exec("COMMIT", plan.output);
+        // Rows come in the sources' order, not the keys': rewritten in
+        // key order the pages are full and the file about a third smaller.
+        db.Exec("VACUUM", plan.output);
+        db.Close();
     }
+    // The finished file must open the way the program opens it.
+    { Database check(temporary, OpenMode::ReadOnly); }
+    if (!draft.Finish())
+        throw BuildError(plan.output + ": cannot be written: " + draft.Problem());
 }
 
 } // namespace tarvik::dbbuild

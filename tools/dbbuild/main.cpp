@@ -5,6 +5,7 @@
 
 #include "DbBuilder.h"
 
+#include "core/FileWrite.h"
 #include "refdata/Database.h"
 
 #include <cstring>
@@ -25,6 +26,8 @@ int Usage()
 
 int main(int argc, char** argv)
 {
+    // A write past a limit on file sizes is told, not died of.
+    tarvik::FailWritesPastFileSizeLimit();
     BuildPlan plan;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

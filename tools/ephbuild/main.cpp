@@ -13,6 +13,7 @@
 
 #include "calc/Ephemeris.h"
 #include "calc/EphemerisTable.h"
+#include "core/FileWrite.h"
 
 #include <swephexp.h>
 
@@ -237,6 +238,8 @@ int printAyanamsas()
 
 int main(int argc, char** argv)
 {
+    // A write past a limit on file sizes is told, not died of.
+    tarvik::FailWritesPastFileSizeLimit();
     std::string out, ephe = "/usr/share/libswe/ephe";
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];

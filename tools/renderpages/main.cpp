@@ -3,13 +3,15 @@
 // English or Hindi, North or South Indian charts; for reviewing the pages.
 // Every dictionary key that was not found is listed; the exit code is 1 when
 // a page could not be drawn, a file could not be written or a key names no
-// page of the run, 2 on bad arguments.
+// page of the run, or pages were left out (the annual charts of a birth
+// after this year), 2 on bad arguments.
 
 #include "CheckedOutput.h"
 #include "RenderOptions.h"
 
 #include "calc/EphemerisTable.h"
 #include "calc/RunCopies.h"
+#include "core/FileWrite.h"
 #include "core/Reporter.h"
 #include "core/State.h"
 #include "readings/Aspects.h"
@@ -177,6 +179,8 @@ bool printPdf(const std::vector<std::string>& keys, const std::filesystem::path&
 
 int main(int argc, char** argv)
 {
+    // A write past a limit on file sizes is told, not died of.
+    tarvik::FailWritesPastFileSizeLimit();
     const RenderOptions options = ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (options.help || options.version)
         return tools::AnswerHelpOrVersion(options.help, RenderUsage, "renderpages");
@@ -208,7 +212,7 @@ int main(int argc, char** argv)
         return PageFailed;
     }
 
-    const std::vector<std::string> keys =
+    std::vector<std::string> keys =
         request.allPages ? PreviewCatalogue(request.girl.has_value(),
                                             request.girl ? UsualAspectPages : AspectPageCount(prepared.chart))
                          : request.pages;
@@ -224,6 +228,22 @@ int main(int argc, char** argv)
     }
     if (unknown)
         return PageFailed;
+    // The annual charts are of this year; a birth after it has none, and
+    // their pages would be blank: they are left out, and said to be.
+    bool leftOut = false;
+    if (const std::optional<std::string> refused =
+            VarshphalBeforeBirth(OutputRun().VarshphalYear, request.native.birth.Year);
+        refused && !request.girl) {
+        std::string pages;
+        for (const std::string& key : keys)
+            if (IsVarshphalPage(key))
+                pages += (pages.empty() ? "" : ", ") + key;
+        if (!pages.empty()) {
+            std::erase_if(keys, [](const std::string& key) { return IsVarshphalPage(key); });
+            std::cerr << "renderpages: left out " << pages << ": " << *refused << "\n";
+            leftOut = true;
+        }
+    }
     std::error_code error;
     std::filesystem::create_directories(request.outDir, error);
     if (error) {
@@ -242,5 +262,5 @@ int main(int argc, char** argv)
     const bool listedOut = tools::WriteStandardOutput(listed, "renderpages");
     for (const std::string& text : messages.other)
         std::cerr << text << "\n";
-    return drawn && written && listedOut ? 0 : PageFailed;
+    return drawn && written && listedOut && !leftOut ? 0 : PageFailed;
 }

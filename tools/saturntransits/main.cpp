@@ -165,6 +165,8 @@ std::string tableBesideProgram()
 
 int main(int argc, char** argv)
 {
+    // A write past a limit on file sizes is told, not died of.
+    tarvik::FailWritesPastFileSizeLimit();
     const Command command = commandOf(std::vector<std::string>(argv + 1, argv + argc));
     if (command.help || command.version)
         return tools::AnswerHelpOrVersion(command.help, Usage, "saturntransits");

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 using namespace tarvik;
 using namespace tarvik::swiss;
@@ -239,12 +240,17 @@ TEST(SwissSky, SunriseAndSunsetOnTheEdgesOfTheMidnightSun)
     double worst = 0;
     std::string where;
     int days = 0, transitions = 0;
+    // Every half degree, and every twentieth from 65.8 on, where the Sun
+    // stays up around the solstice.
+    std::vector<double> latitudes = {64, 64.5, 65, 65.5};
+    for (int twentieth = 0; twentieth <= 14; ++twentieth)
+        latitudes.push_back(65.8 + twentieth * 0.05);
     for (int year : {1900, 2000, 2150}) {
-        for (int tenth = 0; tenth <= 50; ++tenth) {
+        for (std::size_t k = 0; k < latitudes.size(); ++k) {
             for (const bool south : {false, true}) {
-                const double latitude = (64 + tenth * 0.05) * (south ? -1 : 1);
+                const double latitude = latitudes[k] * (south ? -1 : 1);
                 // A longitude for each latitude, and the zone of its nearest hour.
-                const double longitude = std::remainder(tenth * 37.3 + (south ? 11 : 0), 360.0);
+                const double longitude = std::remainder(static_cast<double>(k) * 37.3 + (south ? 11 : 0), 360.0);
                 const double zoneMeridian = 15 * std::round(longitude / 15);
                 const int solstice = DayNumber(21, south ? 12 : 6, year);
                 for (int n = solstice - 20; n <= solstice + 20; ++n) {

@@ -75,19 +75,56 @@ double cosRisingHourAngle(SunSky& sky, double days, double latitude)
     return (sind(CentreAltitude) - sind(latitude) * sind(delta)) / (cosd(latitude) * cosd(delta));
 }
 
-// The moment the Sun's hour angle reaches target(moment), from a first
-// guess: each step moves by the angle still to go at the Sun's rate of
-// 360 degrees a day, the Sun's place taken anew.
-template <class Target>
-double solveHourAngle(SunSky& sky, double days, double longitude, Target target)
+// The sine of the Sun's altitude less that of the sunrise altitude at a
+// moment: below the horizon where negative.
+double altitudeExcess(SunSky& sky, double days, double latitude, double longitude)
+{
+    const double delta = sky.At(days).declination;
+    return sind(latitude) * sind(delta) + cosd(latitude) * cosd(delta) * cosd(hourAngle(sky, days, longitude)) -
+           sind(CentreAltitude);
+}
+
+// The moment of the Sun's upper transit at the place nearest a first guess:
+// each step moves by the hour angle still to go at the Sun's rate of 360
+// degrees a day, the Sun's place taken anew.
+double solveTransit(SunSky& sky, double days, double longitude)
 {
     for (int step = 0; step < 10; ++step) {
-        const double move = signedDegrees(hourAngle(sky, days, longitude) - target(days)) / 360;
+        const double move = hourAngle(sky, days, longitude) / 360;
         days -= move;
         if (std::fabs(move) < 1e-7)
             break;
     }
     return days;
+}
+
+// The moment between `below` (the Sun under the sunrise altitude) and
+// `above` (over it, either order in time) at which the Sun's centre crosses
+// that altitude, from a first guess. A Newton step on the altitude's sine,
+// the Sun turning at 360 degrees a day, while it stays between the two
+// moments known to enclose the crossing and gains on them; halving them
+// otherwise, as it must where the Sun only grazes the horizon and rises
+// too slowly for a step to tell where.
+double solveCrossing(SunSky& sky, double below, double above, double guess, double latitude, double longitude)
+{
+    constexpr double Resolution = 1e-8;   // days: under a millisecond
+    const auto inside = [&](double t) { return (t - below) * (t - above) < 0; };
+    double t = inside(guess) ? guess : (below + above) / 2;
+    double lastExcess = HUGE_VAL;
+    for (int step = 0; step < 80 && std::fabs(above - below) > Resolution; ++step) {
+        const double excess = altitudeExcess(sky, t, latitude, longitude);
+        (excess < 0 ? below : above) = t;
+        const double rate = -cosd(latitude) * cosd(sky.At(t).declination) *
+                            std::sin(hourAngle(sky, t, longitude) * DegToRad) * 2 * Pi;
+        double next = t - excess / rate;
+        if (!inside(next) || std::fabs(excess) > lastExcess / 2)
+            next = (below + above) / 2;
+        lastExcess = std::fabs(excess);
+        if (std::fabs(next - t) < Resolution)
+            return next;
+        t = next;
+    }
+    return t;
 }
 } // namespace
 
@@ -97,24 +134,28 @@ SunTimes SunriseSunset(int day, int month, int year, double latitude, double lon
     const double phi = std::clamp(latitude, -89.9999, 89.9999);
     // 0 h UT of the civil date, in days from 2000 January 1, 12 h UT.
     const double midnight = DayNumber(day, month, year) - DayNumber(1, 1, 2000) - 0.5;
+    // The date's day is the one whose local noon lies nearest the zone's
+    // noon of the date: its sunrise is the one the date's clock shows, also
+    // where local mean time runs a day behind the clock (across the date
+    // line, Samoa's and Tonga's clocks are 24 hours and more ahead of it).
     SunSky sky;
-    const double transit =
-        solveHourAngle(sky, midnight + (12 - longitude / 15) / 24, longitude, [](double) { return 0.0; });
+    const double transit = solveTransit(sky, midnight + (12 - zoneMeridian / 15) / 24, longitude);
+    const double lowerBefore = transit - 0.5, lowerAfter = transit + 0.5;
 
-    double rise, set;
-    const double c = cosRisingHourAngle(sky, transit, phi);
-    if (c >= 1) {          // polar night: the day is the instant of noon
+    // Whether the Sun rises and sets is read from its altitude at the
+    // lower transits, not from its declination at noon: on the first and
+    // last days of the midnight sun it still dips below the horizon about
+    // one of them, and rises after it or sets before it.
+    double rise = lowerBefore, set = lowerAfter;
+    if (altitudeExcess(sky, transit, phi, longitude) < 0) {   // polar night: the day is the instant of noon
         rise = set = transit;
-    } else if (c <= -1) {  // midnight sun: the day runs from midnight to midnight
-        rise = transit - 0.5;
-        set = transit + 0.5;
     } else {
-        auto semiArc = [&sky, phi](double days) {
-            return std::acos(std::clamp(cosRisingHourAngle(sky, days, phi), -1.0, 1.0)) / DegToRad;
-        };
-        const double h0 = semiArc(transit);
-        rise = solveHourAngle(sky, transit - h0 / 360, longitude, [&](double d) { return -semiArc(d); });
-        set = solveHourAngle(sky, transit + h0 / 360, longitude, semiArc);
+        const double c = cosRisingHourAngle(sky, transit, phi);
+        const double semiArc = std::acos(std::clamp(c, -1.0, 1.0)) / DegToRad / 360;
+        if (altitudeExcess(sky, lowerBefore, phi, longitude) < 0)
+            rise = solveCrossing(sky, lowerBefore, transit, transit - semiArc, phi, longitude);
+        if (altitudeExcess(sky, lowerAfter, phi, longitude) < 0)
+            set = solveCrossing(sky, lowerAfter, transit, transit + semiArc, phi, longitude);
     }
 
     const double riseZone = (rise - midnight) * 24 + zoneMeridian / 15;

@@ -96,8 +96,10 @@ std::string SunriseSunsetText(const SunTimes& times, int rise, int set, const st
     case SunDay::RisesAndSets:
         break;
     }
+    // Times of the clock: a local mean time a day behind the zone's (across
+    // the date line) or a sunset after midnight shows its hour of the day.
     const std::string& colon = page.choices.colon;
-    return FormatHMS(times[rise], 24, colon) + separator + FormatHMS(times[set], 24, colon);
+    return FormatHMS(RealMod(times[rise], 24), 24, colon) + separator + FormatHMS(RealMod(times[set], 24), 24, colon);
 }
 
 std::string DayLengthText(double sunrise, double sunset, const PageContext& page)

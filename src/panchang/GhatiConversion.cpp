@@ -34,9 +34,9 @@ ClockTime ClockTimeOfGhatis(const BirthRecord& person, double ghatis)
 
     // The moment of the date that the ishtkaal's own reckoning gives these
     // ghatis: counted from the sunrise of the Hindu day it falls in, which
-    // is the date's own, the day before's, or (local mean time a day off the
-    // clock, across the date line) two days before or the day after; inside
-    // the polar circles a day's count may start again a day after its sunrise.
+    // is the date's own or the day before's (or, for a zone whose clock runs
+    // half a day or more from local mean time, two days before or the day
+    // after); after a day of midnight sun the count may start again a day on.
     // Otherwise the ghatis name no moment of the date (beyond a Hindu day,
     // or between its midnight in its own reckoning and in the day before's
     // while the sunrises come later from day to day): counted from the

@@ -17,7 +17,6 @@ namespace tarvik {
 
 namespace {
 constexpr double GhatisPerHour = 2.5;
-constexpr double GhatisPerDay = 60;
 // Local mean time lies within about a day and a half of the clock.
 constexpr int MaxDaySteps = 3;
 
@@ -65,27 +64,32 @@ double IshtkaalOfClockTime(const BirthRecord& person, double clockHours)
     const double longitude = person.Longitude().LongitudeDegrees();
     double lmt = clockHours + person.TimeCorrection + (longitude - person.ZoneMeridian) / 15;
 
-    // The Hindu day is the one whose sunrise last passed. Local mean time can
-    // lie a day or more from the clock (a zone across the date line), so the
-    // days are stepped back, or on, until the moment lies from that day's
-    // sunrise to the next day's.
+    // The Hindu day is the one whose sunrise last passed: the date's own,
+    // or before it the day before's. The days are stepped until the moment
+    // lies from that day's sunrise to the next day's, as far as a zone whose
+    // clock runs far from local mean time may need.
     int day = 0;
-    double sunrise = BirthDateSunTimes(person)[1];
-    for (int step = 0; step < MaxDaySteps && lmt < sunrise; ++step) {
+    SunTimes sun = BirthDateSunTimes(person);
+    for (int step = 0; step < MaxDaySteps && lmt < sun[1]; ++step) {
         --day;
         lmt += 24;
-        sunrise = BirthDateSunTimes(person, day)[1];
+        sun = BirthDateSunTimes(person, day);
     }
     for (int step = 0; step < MaxDaySteps && lmt - 24 >= BirthDateSunTimes(person, day + 1)[1]; ++step) {
         ++day;
         lmt -= 24;
-        sunrise = BirthDateSunTimes(person, day)[1];
+        sun = BirthDateSunTimes(person, day);
     }
-    // Inside the polar circles the day's semi-diurnal arc falls back to 12 h
-    // or 0 h, and one sunrise can lie up to 36 hours after the last: the
-    // ghatis past a whole day count again from a sunrise a day on.
-    const double ghatis = std::fmod((lmt - sunrise) * GhatisPerHour, GhatisPerDay);
-    return ghatis < 0 ? 0 : ghatis;
+    // A Hindu day runs to the next sunrise, more than 60 ghatis while the
+    // sunrises come later from day to day. Only a day of midnight sun, which
+    // begins at the lower transit and not at a sunrise, ends a whole day on,
+    // at the next lower transit: where the polar night follows it (at the
+    // poles) the next day's noon comes 36 hours after its start, and the
+    // count starts again a day on.
+    double hours = lmt - sun[1];
+    if (SunDayOf(sun) == SunDay::MidnightSun && hours >= 24)
+        hours -= 24;
+    return hours < 0 ? 0 : hours * GhatisPerHour;
 }
 
 SunTimes BirthDateSunTimes(const BirthRecord& person, int daysAfter)

@@ -22,10 +22,11 @@ struct Ishtkaal {
 
 // From the person's own date, time, time correction, place and zone: the
 // local mean time of birth less the sunrise of the Hindu day it falls in,
-// the last sunrise at or before it (the birth date's, the day before's, or,
-// where local mean time lies a day off the clock, another day's). Always
-// from 0 to under 60 ghatis: where a polar day's sunrise comes more than a
-// day after the last, the count starts again a day after that sunrise.
+// the last sunrise at or before it (the birth date's or the day before's).
+// From 0 to the length of that Hindu day, which passes 60 ghatis while the
+// sunrises come later from day to day; a day of midnight sun, which begins
+// at the lower transit, ends a whole day on (at the poles, where the polar
+// night's noon follows it 36 hours later, the count starts again there).
 // Reads and writes no program-wide record.
 Ishtkaal CalcIshtkaal(const BirthRecord& person, const RunChoices& run);
 

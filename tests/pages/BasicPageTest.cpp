@@ -244,6 +244,35 @@ TEST_F(BasicPage, MidnightSunAndPolarNightSaySo)
     }
 }
 
+// Across the date line the rows at sunrise are those of the birth date's
+// sunrise by its zone's clock: at Apia (13S50 171W45, zone 195E00) on
+// 21 June 2020 the Sun rose at 06:50 and the new moon came at 19:41, so at
+// sunrise as at noon the tithi was Amavasya. Local mean time runs 24 h 27
+// min behind that clock, and the local sunrise row shows that day's sunrise
+// by it; the ishtkaal counts the 5 h 10 min from sunrise to noon.
+TEST_F(BasicPage, AcrossTheDateLineTheSunriseIsThatOfTheBirthDate)
+{
+    BirthRecord b = MovedTo(DelhiBirth(21, 6, 2020, 12, 0, 0), 13, 50, "S", 171, 45, "W", 195);
+    b.Place = "Apia";
+    b.ZoneDeg = 195;
+    b.ZoneMin = 0;
+    standHoroscope(b);
+    draw();
+    EXPECT_EQ(valueOf(surface, "STITHI"), "AMAVASYA");
+    EXPECT_EQ(valueOf(surface, "JTITHI"), "AMAVASYA");
+    const auto seconds = [](const std::string& text) {
+        int h = 0, m = 0, s = 0;
+        std::sscanf(text.c_str(), "%d:%d:%d", &h, &m, &s);
+        return h * 3600 + m * 60 + s;
+    };
+    const int zoneRise = seconds(valueOf(surface, "SRSSS"));
+    EXPECT_NEAR(zoneRise, 6 * 3600 + 50 * 60, 60);
+    EXPECT_NEAR(seconds(valueOf(surface, "SRSSL")), zoneRise - 27 * 60, 1);
+    // Ghatis, palas and vipalas read as hours, minutes and seconds; 24
+    // minutes of clock to the ghati.
+    EXPECT_NEAR(seconds(valueOf(surface, "ISHT")) / 3600.0, (12 * 3600 - zoneRise) / 1440.0, 1.0 / 60);
+}
+
 // Every name and end time of the panchang block is of the chosen ayanamsa,
 // as the avakahada's yoga is: 12 March 1992, 08:50:29 at 29N24 73E36. The
 // nakshatra and the yoga running before the sunrise, their ends and those at

@@ -135,6 +135,19 @@ TEST_F(GhatiConversionTest, GhatisCountFromTheSunriseOfTheHinduDay)
     EXPECT_NEAR(Hours(twoHoursOn) - Hours(atSunrise), 2, 1.5 / 3600);
 }
 
+TEST_F(GhatiConversionTest, TheMinuteBeforeALaterSunriseGoesBothWays)
+{
+    // At Helsinki the sunrise of 15 October 2020 came three minutes later
+    // than the day before's: a minute before it, over 60 ghatis had passed
+    // since that sunrise, and they give the same clock time back.
+    const BirthRecord helsinki = At(15, 10, 2020, 60, 10, "N", 24, 56, "E", 30);
+    const ClockTime minuteBefore{7, 1, 59};
+    const double ghatis = IshtkaalOfClockTime(helsinki, Hours(minuteBefore));
+    EXPECT_GT(ghatis, 60);
+    EXPECT_LT(ghatis, 60 + 2.5 * 3 / 60);
+    EXPECT_EQ(ClockTimeOfGhatis(helsinki, Recombined(ghatis)), minuteBefore);
+}
+
 TEST_F(GhatiConversionTest, ClocksSetAheadShowTheSameGhatisAnHourLater)
 {
     const BirthRecord standard = DelhiBirth(15, 8, 1980);
@@ -190,6 +203,9 @@ TEST_F(GhatiConversionTest, TithiAndPakshaAtBirthAndAtSunrise)
         {DelhiBirth(6, 1, 2000, 20, 0, 0), "AMAVASYA", "AMAVASYA", "Krishna"},
         {DelhiBirth(5, 1, 2000, 12, 0, 0), "Chaturdashi", "Chaturdashi", "Krishna"},
         {DelhiBirth(7, 1, 2000, 12, 0, 0), "Pratipada", "Pratipada", "Shukla"},
+        // Across the date line: the new moon of 21 June 2020 came at 19:41
+        // by Apia's clock, after that date's sunrise at 06:50.
+        {At(21, 6, 2020, 13, 50, "S", 171, 45, "W", 195), "AMAVASYA", "AMAVASYA", "Krishna"},
     };
     for (const auto& c : cases) {
         const GhatiPanchang p = GhatiPanchangOf(c.birth, OutputRun().Choices());

@@ -68,6 +68,40 @@ TEST_F(IshtkaalTest, RunsOnAcrossSunrise)
     }
 }
 
+TEST_F(IshtkaalTest, TheLastMinutesBeforeSunriseCountFromTheDayBeforesSunrise)
+{
+    // While the sunrises come later from day to day the Hindu day is longer
+    // than 60 ghatis, and a birth in its last moments has more than 60 of
+    // them: 07:01:59 at Helsinki on 15 October 2020, a minute before a
+    // sunrise three minutes later than the day before's, and at Delhi ten
+    // seconds before a sunrise of early January.
+    const struct {
+        const char* what;
+        BirthRecord birth;
+        double secondsBeforeSunrise;   // 0: the birth's own time
+    } cases[] = {
+        {"Helsinki", MovedTo(DelhiBirth(15, 10, 2020, 7, 1, 59), 60, 10, "N", 24, 56, "E", 30), 0},
+        {"Delhi", DelhiBirth(5, 1, 2000), 10},
+    };
+    for (const auto& c : cases) {
+        BirthRecord b = c.birth;
+        if (c.secondsBeforeSunrise > 0) {
+            const long long s = std::llround(BirthDateSunTimes(b)[3] * 3600 - c.secondsBeforeSunrise);
+            b.Hour = static_cast<int>(s / 3600);
+            b.Minute = static_cast<int>(s / 60 % 60);
+            b.Second = static_cast<int>(s % 60);
+        }
+        const double lmt = b.Hour + b.Minute / 60.0 + b.Second / 3600.0 +
+                           (b.Longitude().LongitudeDegrees() - b.ZoneMeridian) / 15;
+        ASSERT_LT(lmt, BirthDateSunTimes(b)[1]) << c.what;
+        const double expected = (lmt + 24 - BirthDateSunTimes(b, -1)[1]) * 2.5;
+        ASSERT_GT(expected, 60) << c.what;
+        const Ishtkaal i = CalcIshtkaal(b, OutputRun().Choices());
+        EXPECT_NEAR(i.ghati, expected, 1e-9) << c.what;
+        EXPECT_EQ(i.text.substr(0, 3), "60:") << c.what;
+    }
+}
+
 // A place of the database by its coordinates and zone meridian (degrees east).
 BirthRecord placeBirth(int day, int month, int year, int hour, int minute, int latDeg, int latMin,
                        const char* latDir, int longDeg, int longMin, const char* longDir, double meridian)

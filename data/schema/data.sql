@@ -41,3 +41,8 @@ CREATE TABLE CountryNames (
     "OtherName"  TEXT COLLATE NOCASE NOT NULL
 );
 CREATE INDEX "CountryNames.Country" ON CountryNames ("Country");
+
+-- The population of each place that the gazetteer gives a figure for (a
+-- place without one has no row): the place picker lists the places that
+-- share the name typed largest first.
+CREATE TABLE PlacePopulations ("Place ID" INTEGER PRIMARY KEY, Population INTEGER NOT NULL);

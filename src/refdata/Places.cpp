@@ -2,6 +2,7 @@
 
 #include "CoordinateEntry.h"
 #include "Databases.h"
+#include "core/NameOrder.h"
 
 #include <cctype>
 #include <map>
@@ -64,7 +65,7 @@ std::vector<ZoneEntry> ZoneList(Database& data)
     std::vector<ZoneEntry> zones;
     std::vector<std::string> bases;   // the countries' names, without a bracketed zone
     Recordset rs(data, "Select [Country ID],[Country],[Country] || ' [' || [Zone] || ']' As CountryDesc "
-                       "From Countries Order By [Country]");
+                       "From Countries Order By [Country] COLLATE " + std::string(NameCollation));
     for (; !rs.Eof(); rs.MoveNext()) {
         const std::string country = rs.Field("Country").Text();
         const std::string base = country.substr(0, country.find(" ("));
@@ -102,13 +103,19 @@ std::vector<PlaceEntry> PlaceList(Database& data, long long countryId)
             others[names.Column(0).Int()].push_back(names.Column(1).Text());
     }
     // A zone may hold twenty thousand places: the index on zone and name
-    // holds all that is read, in the order wanted, so no row is visited.
+    // holds all that is read of them, so no row is visited; the population
+    // is one lookup by id. A file made before populations were kept has none.
+    const bool populations = data.HasTable("PlacePopulations");
     std::vector<PlaceEntry> places;
-    Statement st(data, "SELECT \"Place ID\", \"PlaceName\" FROM Places WHERE \"Country ID\" = ? "
-                       "ORDER BY \"PlaceName\", \"Place ID\"");
+    const std::string zoneInOrder =
+        std::string("WHERE p.\"Country ID\" = ? ORDER BY p.\"PlaceName\" COLLATE ") + NameCollation + ", p.rowid";
+    Statement st(data, populations ? "SELECT p.\"Place ID\", p.\"PlaceName\", n.\"Population\" FROM Places p "
+                                     "LEFT JOIN PlacePopulations n ON n.\"Place ID\" = p.\"Place ID\" " + zoneInOrder
+                                   : "SELECT p.\"Place ID\", p.\"PlaceName\", NULL FROM Places p " + zoneInOrder);
     st.Bind(1, Value(countryId));
     while (st.Step()) {
         PlaceEntry& p = places.emplace_back(PlaceEntry{st.Column(0).Int(), st.Column(1).Text(), {}});
+        p.population = st.Column(2).IsNull() ? 0 : st.Column(2).Int();
         if (const auto found = others.find(p.placeId); found != others.end())
             p.otherNames = found->second;
     }

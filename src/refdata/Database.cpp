@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include "core/NameOrder.h"
 #include "core/RegularFile.h"
 
 #include <unistd.h>
@@ -122,6 +123,12 @@ void Harden(sqlite3* db)
     sqlite3_exec(db, "PRAGMA cell_size_check = ON", nullptr, nullptr, nullptr);
 }
 
+int CompareNamesCollation(void*, int aLength, const void* a, int bLength, const void* b)
+{
+    return CompareNames({static_cast<const char*>(a), static_cast<std::size_t>(aLength)},
+                        {static_cast<const char*>(b), static_cast<std::size_t>(bLength)});
+}
+
 sqlite3* OpenConnection(const std::string& path, int flags, int& rc)
 {
     sqlite3* db = nullptr;
@@ -130,6 +137,10 @@ sqlite3* OpenConnection(const std::string& path, int flags, int& rc)
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, lockWait);
         Harden(db);
+        // The order of names for the queries that ask for it; the files'
+        // schemas never name it, so that any SQLite program reads and
+        // writes them.
+        sqlite3_create_collation_v2(db, NameCollation, SQLITE_UTF8, nullptr, CompareNamesCollation, nullptr);
     }
     return db;
 }

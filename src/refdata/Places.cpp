@@ -2,6 +2,7 @@
 
 #include "CoordinateEntry.h"
 #include "Databases.h"
+#include "core/NameOrder.h"
 
 #include <cctype>
 #include <map>
@@ -64,7 +65,7 @@ std::vector<ZoneEntry> ZoneList(Database& data)
     std::vector<ZoneEntry> zones;
     std::vector<std::string> bases;   // the countries' names, without a bracketed zone
     Recordset rs(data, "Select [Country ID],[Country],[Country] || ' [' || [Zone] || ']' As CountryDesc "
-                       "From Countries Order By [Country]");
+                       "From Countries Order By [Country] COLLATE " + std::string(NameCollation));
     for (; !rs.Eof(); rs.MoveNext()) {
         const std::string country = rs.Field("Country").Text();
         const std::string base = country.substr(0, country.find(" ("));
@@ -94,21 +95,28 @@ std::vector<ZoneEntry> ZoneList(Database& data)
 std::vector<PlaceEntry> PlaceList(Database& data, long long countryId)
 {
     // A zone may hold twenty thousand places: the index on zone and name
-    // holds all that is read of them, in the order wanted, and the index on
-    // place finds each one's other names (the table holds those of every
-    // zone, some 230,000), so that one pass reads the list.
+    // holds all that is read of them, the index on place finds each one's
+    // other names (the table holds those of every zone, some 230,000), and
+    // the population is one lookup by id, so that one pass reads the list.
+    // A file made before other names or populations were kept has none.
     const bool named = data.HasTable("PlaceNames");
+    const bool populations = data.HasTable("PlacePopulations");
+    std::string sql = std::string("SELECT p.\"Place ID\", p.\"PlaceName\", ")
+        + (named ? "n.\"OtherName\", " : "NULL, ") + (populations ? "q.\"Population\" " : "NULL ")
+        + "FROM Places p "
+        + (named ? "LEFT JOIN PlaceNames n ON n.\"Place ID\" = p.\"Place ID\" " : "")
+        + (populations ? "LEFT JOIN PlacePopulations q ON q.\"Place ID\" = p.\"Place ID\" " : "")
+        + "WHERE p.\"Country ID\" = ? ORDER BY p.\"PlaceName\" COLLATE " + NameCollation + ", p.\"Place ID\""
+        + (named ? ", n.rowid" : "");
     std::vector<PlaceEntry> places;
-    Statement st(data, named ? "SELECT p.\"Place ID\", p.\"PlaceName\", n.\"OtherName\" FROM Places p "
-                               "LEFT JOIN PlaceNames n ON n.\"Place ID\" = p.\"Place ID\" "
-                               "WHERE p.\"Country ID\" = ? ORDER BY p.\"PlaceName\", p.\"Place ID\", n.rowid"
-                             : "SELECT \"Place ID\", \"PlaceName\", NULL FROM Places WHERE \"Country ID\" = ? "
-                               "ORDER BY \"PlaceName\", \"Place ID\"");
+    Statement st(data, sql);
     st.Bind(1, Value(countryId));
     while (st.Step()) {
         const long long id = st.Column(0).Int();
-        if (places.empty() || places.back().placeId != id)
-            places.push_back(PlaceEntry{id, st.Column(1).Text(), {}});
+        if (places.empty() || places.back().placeId != id) {
+            PlaceEntry& p = places.emplace_back(PlaceEntry{id, st.Column(1).Text(), {}});
+            p.population = st.Column(3).IsNull() ? 0 : st.Column(3).Int();
+        }
         if (const Value other = st.Column(2); !other.IsNull())
             places.back().otherNames.push_back(other.Text());
     }

@@ -26,6 +26,7 @@ struct PlaceEntry {
     long long placeId = 0;
     std::string name;
     std::vector<std::string> otherNames;   // official and former names ("Bombay"), table PlaceNames
+    long long population = 0;   // table PlacePopulations; 0 when the atlas gives no figure
 };
 
 struct CountryRow {
@@ -42,13 +43,14 @@ struct PlaceRow {
     std::string longitude;     // coordinate text, as 77E13
 };
 
-// The zone list of the pickers, in name order, each zone with the other
+// The zone list of the pickers, in name order (CompareNames), each zone with the other
 // names of its country (the name before a bracketed zone: "United States"
 // of "United States (Chicago)").
 std::vector<ZoneEntry> ZoneList(Database& data);
-// The place list of the pickers for one zone, in name order, each place with
-// its other names. A data database without the tables of other names (one
-// made before them) gives the names alone.
+// The place list of the pickers for one zone, in name order (CompareNames),
+// each place with its other names and its population. A data database
+// without the tables of other names or populations (one made before them)
+// gives the names alone.
 std::vector<PlaceEntry> PlaceList(Database& data, long long countryId);
 
 // Why a zone's meridian or a place's latitude and longitude, as stored, can

@@ -1,5 +1,7 @@
 #include "TableCursor.h"
 
+#include "core/NameOrder.h"
+
 namespace tarvik {
 
 TableCursor::TableCursor(Database& db, std::string table) : db_(&db), table_(std::move(table))
@@ -34,6 +36,7 @@ void TableCursor::SetIndex(std::string_view name)
     if (EqualsNoCase(name, index_) && !index_.empty())
         return;
     std::vector<int> cols;
+    std::vector<bool> names;
     if (!name.empty()) {
         const std::string sqliteName = table_ + "." + std::string(name);
         // Only an index of this table counts, whatever else the file holds.
@@ -41,12 +44,16 @@ void TableCursor::SetIndex(std::string_view name)
                               "AND tbl_name = ? COLLATE NOCASE");
         owner.BindAll({Value(sqliteName), Value(table_)});
         if (owner.Step()) {
-            Statement st(Db(), "PRAGMA index_info(" + QuoteIdentifier(sqliteName) + ")");
-            std::map<long long, int> bySeq;
+            Statement st(Db(), "PRAGMA index_xinfo(" + QuoteIdentifier(sqliteName) + ")");
+            std::map<long long, std::pair<int, bool>> bySeq;
             while (st.Step())
-                bySeq[st.Column("seqno").Int()] = ColumnOf(st.Column("name").Text());
-            for (const auto& [seq, col] : bySeq)
-                cols.push_back(col);
+                if (st.Column("key").Int() != 0 && !st.Column("name").IsNull())
+                    bySeq[st.Column("seqno").Int()] = {ColumnOf(st.Column("name").Text()),
+                                                       EqualsNoCase(st.Column("coll").Text(), "NOCASE")};
+            for (const auto& [seq, col] : bySeq) {
+                cols.push_back(col.first);
+                names.push_back(col.second);
+            }
         }
         if (cols.empty())
             throw DbError(Db().Path(), "The table \"" + table_ + "\" has no index \"" +
@@ -55,26 +62,46 @@ void TableCursor::SetIndex(std::string_view name)
     }
     index_ = std::string(name);
     indexColumns_ = std::move(cols);
+    byName_ = std::move(names);
     if (state_ == State::Row)
         position_ = KeyOf(current_);
     else
         havePosition_ = false;
 }
 
-std::string TableCursor::OrderTuple() const
+std::string TableCursor::Ordered(std::size_t k) const
+{
+    std::string column = QuoteIdentifier(columns_[indexColumns_[k]]);
+    return byName_[k] ? column + " COLLATE " + NameCollation : column;
+}
+
+std::string TableCursor::OrderTuple(std::size_t count) const
 {
     std::string t = "(";
-    for (int c : indexColumns_)
-        t += QuoteIdentifier(columns_[c]) + ", ";
-    return t + "rowid)";
+    for (std::size_t k = 0; k < count && k < indexColumns_.size(); ++k)
+        t += Ordered(k) + ", ";
+    if (count > indexColumns_.size())
+        return t + "rowid)";
+    t.resize(t.size() - 2);
+    return t + ")";
+}
+
+std::string TableCursor::Leading(const char* comparison) const
+{
+    // An index that begins with a column of numbers (a zone's id) narrows
+    // the rows to compare by name to those from that value on, so that a
+    // move looks through one zone's places, not the whole table.
+    if (indexColumns_.empty() || byName_.front())
+        return {};
+    return QuoteIdentifier(columns_[indexColumns_.front()]) + " " + comparison + " ? AND ";
 }
 
 std::string TableCursor::OrderBy(bool descending) const
 {
     const char* dir = descending ? " DESC" : "";
     std::string o = " ORDER BY ";
-    for (int c : indexColumns_)
-        o += QuoteIdentifier(columns_[c]) + dir + ", ";
+    for (std::size_t k = 0; k < indexColumns_.size(); ++k)
+        o += Ordered(k) + dir + ", ";
     return o + "rowid" + dir + " LIMIT 1";
 }
 
@@ -168,19 +195,24 @@ void TableCursor::Seek(std::string_view comparison, const std::vector<Value>& ke
         throw DbError(Db().Path(), "Seek on \"" + table_ + "\" with " + std::to_string(key.size()) +
                                        " values for an index of " +
                                        std::to_string(indexColumns_.size()) + " fields.");
-    std::string lhs = "(";
-    for (std::size_t i = 0; i < key.size(); ++i)
-        lhs += (i ? ", " : "") + QuoteIdentifier(columns_[indexColumns_[i]]);
-    lhs += ")";
     std::string where;
-    if (comparison == "=")
-        where = lhs + " = " + Placeholders(key.size());
-    else if (comparison == ">=")
-        where = lhs + " >= " + Placeholders(key.size());
-    else
+    std::vector<Value> params = key;
+    if (comparison == "=") {
+        // Names equal by the order of names are equal letter case aside, as
+        // the index compares them: the index finds them.
+        std::string lhs = "(";
+        for (std::size_t i = 0; i < key.size(); ++i)
+            lhs += (i ? ", " : "") + QuoteIdentifier(columns_[indexColumns_[i]]);
+        where = lhs + ") = " + Placeholders(key.size());
+    } else if (comparison == ">=") {
+        where = Leading(">=") + OrderTuple(key.size()) + " >= " + Placeholders(key.size());
+        if (!Leading(">=").empty())
+            params.insert(params.begin(), key.front());
+    } else {
         throw DbError(Db().Path(), "Seek with \"" + std::string(comparison) + "\" is not supported.");
+    }
 
-    if (auto row = FetchOne(where, key, false)) {
+    if (auto row = FetchOne(where, params, false)) {
         StandOn(*row);
         noMatch_ = false;
     } else {
@@ -221,7 +253,8 @@ void TableCursor::MoveNext()
     }
     if (state_ == State::Eof || state_ == State::Empty || !havePosition_)
         NoCurrentRecord();
-    if (auto row = FetchOne(OrderTuple() + " > " + Placeholders(position_.size()), position_, false))
+    if (auto row = FetchOne(Leading(">=") + OrderTuple() + " > " + Placeholders(position_.size()),
+                            Narrowed(Leading(">=")), false))
         StandOn(*row);
     else
         state_ = State::Eof;
@@ -236,10 +269,19 @@ void TableCursor::MovePrevious()
     }
     if (state_ == State::Bof || state_ == State::Empty || !havePosition_)
         NoCurrentRecord();
-    if (auto row = FetchOne(OrderTuple() + " < " + Placeholders(position_.size()), position_, true))
+    if (auto row = FetchOne(Leading("<=") + OrderTuple() + " < " + Placeholders(position_.size()),
+                            Narrowed(Leading("<=")), true))
         StandOn(*row);
     else
         state_ = State::Bof;
+}
+
+std::vector<Value> TableCursor::Narrowed(const std::string& leading) const
+{
+    std::vector<Value> params = position_;
+    if (!leading.empty())
+        params.insert(params.begin(), position_.front());
+    return params;
 }
 
 Bookmark TableCursor::GetBookmark() const

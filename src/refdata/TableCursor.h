@@ -4,7 +4,9 @@
 // and one current index, both shared by everybody who uses the cursor; Seek on
 // the index, bookmarks, the four moves, and AddNew / Edit / Update / Delete
 // that write through at once. Rows are ordered by the fields of the current
-// index (ties and the absence of an index in stored order).
+// index (ties and the absence of an index in stored order); a name field,
+// which the schema compares letter case aside, by the order of names
+// (core/NameOrder.h), accents aside too.
 //
 // An index named N of table T is the SQLite index "T.N" (index names are
 // global in SQLite, and two tables both have a "PrimaryKey").
@@ -96,7 +98,16 @@ private:
 
     int ColumnOf(std::string_view name) const;
     std::string OrderBy(bool descending) const;
-    std::string OrderTuple() const;
+    // The k-th index column as the order compares it: a name column
+    // (NOCASE in the schema) by the order of names.
+    std::string Ordered(std::size_t k) const;
+    // The first count index columns (and the rowid, when count goes past
+    // them) as a row value.
+    std::string OrderTuple(std::size_t count = static_cast<std::size_t>(-1)) const;
+    // "column comparison ? AND " on the index's first column when it is not
+    // a name, empty otherwise; its value leads the parameters (Narrowed).
+    std::string Leading(const char* comparison) const;
+    std::vector<Value> Narrowed(const std::string& leading) const;
     std::vector<Value> KeyOf(const Row& row) const;
     std::optional<Row> FetchOne(const std::string& where, const std::vector<Value>& params,
                                 bool descending) const;
@@ -115,6 +126,7 @@ private:
     std::vector<std::string> columns_;
     std::string index_;
     std::vector<int> indexColumns_;   // positions in columns_
+    std::vector<bool> byName_;        // for each: ordered by the order of names
 
     State state_ = State::None;
     Row current_;

@@ -54,8 +54,16 @@ std::vector<PickerRow> PlacePickerRows(const std::vector<PlaceEntry>& places)
 {
     std::vector<PickerRow> rows;
     rows.reserve(places.size());
-    for (const PlaceEntry& p : places)
-        rows.push_back({QString::fromStdString(p.name), p.placeId, QtTexts(p.otherNames), {}});
+    for (const PlaceEntry& p : places) {
+        const QString name = QString::fromStdString(p.name);
+        // Towns that share a name are told apart by their division in
+        // brackets, "Kota (Rajasthan)": each bears the name before them.
+        QStringList names;
+        if (const qsizetype bracket = name.lastIndexOf(QStringLiteral(" ("));
+            bracket > 0 && name.endsWith(QLatin1Char(')')))
+            names << name.left(bracket).trimmed();
+        rows.push_back({name, p.placeId, QtTexts(p.otherNames), names, p.population});
+    }
     return rows;
 }
 
@@ -79,6 +87,17 @@ PersonEntryBox::PersonEntryBox(int person, QWidget* parent)
     LayOut();
     connect(cmbZones, &QComboBox::currentIndexChanged, this, &PersonEntryBox::ListPlaces);
     connect(cmbPlaces, &QComboBox::currentIndexChanged, this, &PersonEntryBox::ShowCoordinates);
+    // The coordinates are those of the place the box shows: a name typed
+    // that is no place (or several) has none beside it.
+    // (A list filled with its signals held back shows its coordinates itself.)
+    connect(cmbPlaces->lineEdit(), &QLineEdit::textChanged, this, [this] {
+        if (cmbPlaces->signalsBlocked())
+            return;
+        if (cmbPlaces->Key() == 0)
+            txtLatLong->clear();
+        else if (txtLatLong->text().isEmpty())
+            ShowCoordinates();
+    });
     connect(cmdNewLatLong, &QPushButton::clicked, this, &PersonEntryBox::EditPlaces);
     // Places of one name are told apart by where they lie.
     cmbPlaces->SetDetail(PlaceCoordinates);

@@ -10,6 +10,11 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListView>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QStyle>
+
+#include "core/NameOrder.h"
 
 #include <algorithm>
 
@@ -29,13 +34,20 @@ QString SearchText(const PickerRow& row)
     return row.text + QLatin1Char('\n') + row.otherNames.join(QLatin1Char('\n'));
 }
 
+// A name with letter case and accents aside, as the lists' order compares it.
+QString Folded(const QString& name) { return QString::fromStdString(FoldedName(name.toStdString())); }
+
 QStringList Folded(const QStringList& names)
 {
     QStringList folded;
     for (const QString& n : names)
-        folded << n.toCaseFolded();
+        folded << Folded(n);
     return folded;
 }
+
+// The longest entries by their letters, among which the widest is: a list
+// of thousands is not measured whole at every letter typed.
+constexpr int MeasuredEntries = 64;
 
 // The completer filters by the search text, and puts into the box the text
 // of the row, whatever the list shows beside it.
@@ -204,9 +216,9 @@ private:
     static FoldedRow Fold(const PickerRow& r)
     {
         FoldedRow f;
-        f.text = r.text.toCaseFolded();
+        f.text = Folded(r.text);
         // The text alone shares the folded text's storage.
-        f.search = r.otherNames.isEmpty() ? f.text : SearchText(r).toCaseFolded();
+        f.search = r.otherNames.isEmpty() ? f.text : Folded(SearchText(r));
         f.names = Folded(r.names);
         f.others = Folded(r.otherNames);
         f.namesApart = std::any_of(f.names.cbegin(), f.names.cend(),
@@ -220,8 +232,8 @@ private:
 };
 
 // The rows whose text holds what was typed: the list the completer's popup
-// shows, the rows of exactly the name typed first, then the others in the
-// rows' order. A letter added to the text narrows the rows found before
+// shows, the rows of exactly the name typed first (the largest first), then
+// the others in the rows' order. A letter added to the text narrows the rows found before
 // instead of searching them all again. While several rows bear the name
 // typed, each of them is listed with the name it bears (when it is one of
 // its other names) and what else tells it apart.
@@ -231,7 +243,7 @@ public:
 
     void Narrow(const PickerModel& rows, const QString& typed, const std::function<QString(long long)>& detail)
     {
-        const QString needle = typed.toCaseFolded();
+        const QString needle = Folded(typed);
         std::vector<int> found;
         if (searched_ && needle.contains(needle_)) {
             for (int r : holding_)
@@ -242,27 +254,31 @@ public:
                 if (rows.Searched(r).contains(needle))
                     found.push_back(r);
         }
-        std::vector<int> named, listed;
-        std::vector<int> namings;
+        // The rows that bear the name typed, with how each bears it; of
+        // several towns of one name the one meant is most often the largest.
+        std::vector<std::pair<int, int>> named;   // (row, naming)
         const QString name = needle.trimmed();
-        for (int r : found) {
-            const int naming = rows.Naming(r, name);
-            if (naming != PickerModel::NotNamed) {
-                named.push_back(r);
-                namings.push_back(naming);
-            }
-        }
-        listed = named;
         for (int r : found)
-            if (!std::binary_search(named.begin(), named.end(), r))
+            if (const int naming = rows.Naming(r, name); naming != PickerModel::NotNamed)
+                named.emplace_back(r, naming);
+        std::stable_sort(named.begin(), named.end(), [&rows](const auto& a, const auto& b) {
+            return rows.Row(a.first).size > rows.Row(b.first).size;
+        });
+        std::vector<int> listed;
+        for (const auto& [r, naming] : named)
+            listed.push_back(r);
+        std::vector<int> namedRows = listed;
+        std::sort(namedRows.begin(), namedRows.end());
+        for (int r : found)
+            if (!std::binary_search(namedRows.begin(), namedRows.end(), r))
                 listed.push_back(r);
         std::vector<QString> labels;
         if (named.size() > 1) {
-            for (std::size_t k = 0; k < named.size(); ++k) {
-                const PickerRow& row = rows.Row(named[k]);
+            for (const auto& [r, naming] : named) {
+                const PickerRow& row = rows.Row(r);
                 QString label = row.text;
-                if (namings[k] >= 0)
-                    label += QStringLiteral(" (also ") + row.otherNames[namings[k]] + QLatin1Char(')');
+                if (naming >= 0)
+                    label += QStringLiteral(" (also ") + row.otherNames[naming] + QLatin1Char(')');
                 if (const QString apart = detail ? detail(row.key) : QString(); !apart.isEmpty())
                     label += QStringLiteral("  \u2014  ") + apart;
                 labels.push_back(label);
@@ -270,6 +286,7 @@ public:
         }
 
         beginResetModel();
+        typed_ = typed;
         holding_ = std::move(found);
         listed_ = std::move(listed);
         labels_ = std::move(labels);
@@ -324,6 +341,13 @@ public:
     {
         if (role == Qt::DisplayRole && proxy.isValid() && static_cast<std::size_t>(proxy.row()) < labels_.size())
             return labels_[static_cast<std::size_t>(proxy.row())];
+        // The rows found here are all the list shows: the completer filters
+        // them by the text typed, which each of them is given to hold (its
+        // own search would miss "Åland" in "aland"), or by the text of the
+        // row the box stands on.
+        if (role == SearchRole && proxy.isValid())
+            return typed_ + QLatin1Char('\n') + QAbstractProxyModel::data(proxy, Qt::DisplayRole).toString() +
+                   QLatin1Char('\n') + QAbstractProxyModel::data(proxy, SearchRole).toString();
         return QAbstractProxyModel::data(proxy, role);
     }
 
@@ -349,6 +373,7 @@ private:
     std::vector<QString> labels_;   // the first rows' labels while several bear the name typed
     std::vector<std::pair<int, int>> bySource_;   // (row of the source, row listed), ascending
     QString needle_;
+    QString typed_;
     bool searched_ = false;
 };
 
@@ -419,7 +444,7 @@ long long PickerBox::Key() const
 
 bool PickerBox::SelectText(const QString& text)
 {
-    const int row = rows_->Find(text.toCaseFolded());
+    const int row = rows_->Find(Folded(text));
     if (row < 0)
         return false;
     setCurrentIndex(row);
@@ -432,7 +457,7 @@ void PickerBox::FollowTyping(const QString& text)
     // The popup the line edit opens after this lists the rows found here.
     matches_->Narrow(*rows_, text, detail_);
     // The one row of exactly the text typed stands chosen at once.
-    const std::vector<int> named = matches_->Named(*rows_, text.toCaseFolded());
+    const std::vector<int> named = matches_->Named(*rows_, Folded(text));
     typedText_ = text;
     typed_ = true;
     if (named.size() == 1 && itemText(named.front()).compare(text, Qt::CaseInsensitive) == 0 &&
@@ -444,7 +469,7 @@ int PickerBox::ExactRow(const QString& typed) const
 {
     if (!typed_ && currentIndex() >= 0 && typed.compare(itemText(currentIndex()), Qt::CaseInsensitive) == 0)
         return currentIndex();
-    const std::vector<int> named = rows_->Named(typed.trimmed().toCaseFolded());
+    const std::vector<int> named = rows_->Named(Folded(typed.trimmed()));
     if (named.empty())
         return NoRow;
     return named.size() == 1 ? named.front() : SeveralRows;
@@ -456,7 +481,7 @@ int PickerBox::ChosenRow() const
     QAbstractItemView* popup = completer()->popup();
     if (!popup->isVisible()) {
         const int exact = ExactRow(typed);
-        return exact != NoRow ? exact : rows_->FirstHolding(typed.trimmed().toCaseFolded());
+        return exact != NoRow ? exact : rows_->FirstHolding(Folded(typed.trimmed()));
     }
     // The row highlighted, else the one of exactly that name, else the first listed.
     QModelIndex listed = popup->currentIndex();
@@ -516,9 +541,55 @@ void PickerBox::ShowChoices()
     typing->complete();
 }
 
+void PickerBox::WidenList()
+{
+    QAbstractItemView* popup = completer()->popup();
+    const QAbstractItemModel* listed = popup->model();
+    if (widening_ || !listed)
+        return;
+    std::vector<std::pair<qsizetype, QString>> longest;
+    for (int r = 0; r < listed->rowCount(); ++r) {
+        QString entry = listed->index(r, 0).data().toString();
+        longest.emplace_back(entry.size(), std::move(entry));
+    }
+    const auto measured = longest.begin() + std::min<std::ptrdiff_t>(MeasuredEntries, std::ssize(longest));
+    std::partial_sort(longest.begin(), measured, longest.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    int widest = 0;
+    const QFontMetrics metrics = popup->fontMetrics();
+    for (auto e = longest.begin(); e != measured; ++e)
+        widest = std::max(widest, metrics.horizontalAdvance(e->second));
+    // The item's margins, the list's frame and its scroll bar.
+    const int margins = 2 * popup->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, popup) + 8;
+    int width = widest + margins + 2 * popup->contentsRect().left();
+    if (listed->rowCount() > maxVisibleItems())
+        width += popup->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, popup);
+    QRect shape = popup->geometry();
+    width = std::max(width, this->width());
+    if (const QScreen* screen = popup->screen()) {
+        const QRect room = screen->availableGeometry();
+        width = std::min(width, room.width());
+        shape.setWidth(width);
+        if (shape.right() > room.right())
+            shape.moveRight(room.right());
+        if (shape.left() < room.left())
+            shape.moveLeft(room.left());
+    } else {
+        shape.setWidth(width);
+    }
+    if (shape == popup->geometry())
+        return;
+    const QScopedValueRollback<bool> once(widening_, true);
+    popup->setGeometry(shape);
+}
+
 bool PickerBox::eventFilter(QObject* watched, QEvent* event)
 {
     QAbstractItemView* popup = completer()->popup();
+    // The completer sizes the list to the box each time it shows it.
+    if (watched == popup && (event->type() == QEvent::Show || event->type() == QEvent::Resize ||
+                             event->type() == QEvent::Move))
+        WidenList();
     if (watched != popup || event->type() != QEvent::KeyPress)
         return QComboBox::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);

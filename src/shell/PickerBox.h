@@ -2,9 +2,11 @@
 
 // A picker of database rows: a combo box whose items are rows shown by their
 // text and keyed by their id. The user may type to search (any part of the
-// text or of one of the row's other names, any letter case); the list under
-// the box shows the rows found, each by its text, those of exactly the name
-// typed (its own or another) first.
+// text or of one of the row's other names, letter case and accents aside:
+// core/NameOrder.h); the list under the box shows the rows found, each by its
+// text, those of exactly the name typed (its own or another) first, the
+// largest of them first, and is as wide as its longest entry within the
+// screen.
 // When the typing ends (Enter, Tab, or the box left) the box takes the row
 // the list shows: the one highlighted, else the one row of exactly the name
 // typed, else the first found. Several rows of exactly that name (two places
@@ -36,6 +38,9 @@ struct PickerRow {
     // names the row: a zone "Canada (Toronto) [75W00]" is "Canada (Toronto)"
     // and "Canada".
     QStringList names = {};
+    // How large the row is (a place's population), 0 when not known: rows
+    // of the name typed are listed largest first.
+    long long size = 0;
 };
 
 class PickerModel;
@@ -75,6 +80,8 @@ protected:
 
 private:
     void FollowTyping(const QString& text);
+    // The list as wide as its longest entry, within the screen.
+    void WidenList();
     // The row Enter takes now: NoRow when the text finds none, SeveralRows
     // when it names several and none is chosen.
     static constexpr int NoRow = -1;
@@ -92,6 +99,7 @@ private:
     // its names, not as the row it may happen to show.
     bool typed_ = false;
     QString typedText_;
+    bool widening_ = false;
 };
 
 } // namespace tarvik

@@ -1,6 +1,7 @@
 #include "EditingFixture.h"
 
 #include "refdata/PlaceEditing.h"
+#include "refdata/Places.h"
 #include "shell/FailingWrites.h"
 
 #include <gtest/gtest.h>
@@ -504,3 +505,43 @@ TEST_F(PlaceEditing, APlaceThatFindsNoRoomOnTheDiskIsToldInWords)
 }
 
 } // namespace
+
+// A place named with accents stands among its base letters, in the moves,
+// in Find and in the picker's list alike.
+TEST_F(PlaceEditing, AccentedNamesStandAmongTheirBaseLetters)
+{
+    Build(EditingCountries, std::string(EditingPlaces) + "24,200,Ēluru,16N42,81E06\n25,200,Zira,30N58,74E59\n");
+    std::vector<std::string> listed;
+    for (const PlaceEntry& p : PlaceList(db, India))
+        listed.push_back(p.name);
+    EXPECT_EQ(listed, (std::vector<std::string>{"agra", "Delhi", "Ēluru", "Mumbai", "Zira"}));
+
+    PlaceEditor editor(Places(), India);
+    const struct {
+        MoveTo move;
+        const char* shown;
+    } steps[] = {
+        {MoveTo::Next, "Delhi"},    {MoveTo::Next, "Ēluru"}, {MoveTo::Next, "Mumbai"},
+        {MoveTo::Previous, "Ēluru"}, {MoveTo::Bottom, "Zira"}, {MoveTo::Top, "agra"},
+    };
+    for (const auto& s : steps) {
+        editor.Move(s.move);
+        EXPECT_EQ(editor.boxes.city, s.shown) << int(s.move);
+    }
+    const struct {
+        const char* search;
+        const char* shown;
+        const char* message;
+    } finds[] = {
+        {"el", "Ēluru", nullptr},
+        {"em", "Mumbai", nullptr},
+        {"zz", "agra", "Search failed!"},
+    };
+    for (const auto& f : finds) {
+        PlaceEditor fresh(Places(), India);
+        messages.messages.clear();
+        fresh.Find(f.search);
+        EXPECT_EQ(fresh.boxes.city, f.shown) << f.search;
+        EXPECT_EQ(messages.messages, f.message ? std::vector<std::string>{f.message} : std::vector<std::string>{});
+    }
+}

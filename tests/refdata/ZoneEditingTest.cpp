@@ -1,5 +1,6 @@
 #include "EditingFixture.h"
 
+#include "refdata/Places.h"
 #include "refdata/ZoneEditing.h"
 
 #include <gtest/gtest.h>
@@ -287,3 +288,48 @@ TEST_F(ZoneEditing, ACorrectionIsNotSavedOverTheOtherCopysChangeOrDeletion)
 }
 
 } // namespace
+
+// Names with accents sort among their base letters, in the moves, in Find
+// and in the pickers' lists alike: "Åland Islands" is an A, not after the Z's.
+TEST_F(ZoneEditing, AccentedNamesStandAmongTheirBaseLetters)
+{
+    Build(std::string(EditingCountries) + "500,Åland Islands,30E00\n600,Zimbabwe,30E00\n700,Réunion,60E00\n",
+          EditingPlaces);
+    std::vector<std::string> listed;
+    for (const ZoneEntry& z : ZoneList(db))
+        listed.push_back(z.description);
+    EXPECT_EQ(listed, (std::vector<std::string>{"Afghanistan [67E30]", "Åland Islands [30E00]", "Antarctica [0E00]",
+                                                "India [82E30]", "Nepal [86E15]", "Réunion [60E00]",
+                                                "Zimbabwe [30E00]"}));
+
+    ZoneEditor editor(Countries());
+    const struct {
+        MoveTo move;
+        const char* shown;
+    } steps[] = {
+        {MoveTo::Next, "Åland Islands"}, {MoveTo::Next, "Antarctica"}, {MoveTo::Previous, "Åland Islands"},
+        {MoveTo::Bottom, "Zimbabwe"},    {MoveTo::Previous, "Réunion"}, {MoveTo::Previous, "Nepal"},
+    };
+    for (const auto& s : steps) {
+        editor.Move(s.move);
+        EXPECT_EQ(editor.boxes.name, s.shown) << int(s.move);
+    }
+    const struct {
+        const char* search;
+        const char* shown;
+        const char* message;
+    } finds[] = {
+        {"aland", "Åland Islands", nullptr},
+        {"Al", "Åland Islands", nullptr},
+        {"re", "Réunion", nullptr},
+        {"Ré", "Réunion", nullptr},
+        {"zzzz", "India", "Search failed!"},
+    };
+    for (const auto& f : finds) {
+        editor.Find("India");
+        messages.messages.clear();
+        editor.Find(f.search);
+        EXPECT_EQ(editor.boxes.name, f.shown) << f.search;
+        EXPECT_EQ(messages.messages, f.message ? std::vector<std::string>{f.message} : std::vector<std::string>{});
+    }
+}

@@ -565,7 +565,17 @@ protected:
         folder.Write("countries.csv", std::string(FixtureCountries) + "900010,British Indian Ocean Terr.,72E00\n");
         folder.Write("places.csv", std::string(FixturePlaces) + "1275701,221122,Bijapur,16N49,75E42\n"
                                                                 "1462711,221122,Vijayapura,13N17,77E48\n"
-                                                                "900011,900010,Diego Garcia,7S18,72E24\n");
+                                                                "900011,900010,Diego Garcia,7S18,72E24\n"
+                                                                "1266049,221122,Kota (Rajasthan),25N10,75E50\n"
+                                                                "1266051,221122,Kota (Chhattisgarh),22N17,82E01\n"
+                                                                "1266050,221122,Kota (Uttar Pradesh),24N26,83E07\n"
+                                                                "1272873,221122,Denkanikota,12N31,77E47\n"
+                                                                "1269515,221122,Jodhpur (Rajasthan),26N16,73E00\n");
+        // Kota (Uttar Pradesh) has no figure.
+        folder.Write("place-populations.csv", "Place ID,Population\n"
+                                              "1266049,1001694\n"
+                                              "1266051,11000\n"
+                                              "1272873,24000\n");
         folder.Write("place-names.csv", "Place ID,PlaceName,OtherName\n"
                                         "1275339,Mumbai,Bombay\n"
                                         "1283240,Kathmandu,Kantipur\n"
@@ -578,7 +588,8 @@ protected:
                                 {{"Countries", folder.File("countries.csv")},
                                  {"Places", folder.File("places.csv")},
                                  {"PlaceNames", folder.File("place-names.csv")},
-                                 {"CountryNames", folder.File("country-names.csv")}},
+                                 {"CountryNames", folder.File("country-names.csv")},
+                                 {"PlacePopulations", folder.File("place-populations.csv")}},
                                 {}});
     }
 };
@@ -670,4 +681,91 @@ TEST_F(NamesByKeysTest, ANameTypedWholeIsThatEntryAndTwoOfOneNameWaitForAChoice)
     EXPECT_EQ(Native().Place, "Bijapur");
 }
 
+// A town's name before its division in brackets is its name: typed whole it
+// is that town when one bears it; when several do, no command takes any of
+// them, the list waits with them largest first, each with its division and
+// coordinates, and the message says which name is shared. The coordinates
+// beside the box are never another place's.
+TEST_F(NamesByKeysTest, ANameSeveralTownsBearWaitsForAChoiceLargestFirst)
+{
+    frmMain& w = StartShown();
+    const QString saved = QString::fromStdString(folder.File("kota.TVK"));
+    chooseFile = [&](const FileRequest&) { return saved; };
+    const QStringList kotas = {"Kota (Rajasthan)  \u2014  25N10 75E50", "Kota (Chhattisgarh)  \u2014  22N17 82E01",
+                               "Kota (Uttar Pradesh)  \u2014  24N26 83E07", "Denkanikota"};
+    const KeyPress keys[] = {
+        {"Enter", Qt::Key_Return, Qt::NoModifier}, {"Tab", Qt::Key_Tab, Qt::NoModifier},
+        {"F11", Qt::Key_F11, Qt::NoModifier},      {"Ctrl+P", Qt::Key_P, Qt::ControlModifier},
+        {"Ctrl+S", Qt::Key_S, Qt::ControlModifier},
+    };
+    QTest::keyClick(w.txtName[0], Qt::Key_M, Qt::AltModifier);
+    Settle();
+    ASSERT_TRUE(w.MatchMakingMode());
+    for (int i = 0; i < 2; ++i) {
+        PickerBox* places = w.cmbPlaces[i];
+        for (const auto& k : keys)
+            for (const bool listOpen : {true, false}) {
+                SCOPED_TRACE(std::to_string(i) + ", " + k.name + (listOpen ? ", list open" : ", list closed"));
+                ASSERT_TRUE(places->SelectText(QStringLiteral("Delhi")));
+                ASSERT_EQ(w.txtLatLong[i]->text(), QStringLiteral("28N39 77E13"));
+                fs::remove(saved.toStdString());
+                const int before = shown;
+                messages.messages.clear();
+                TypeInto(places, QStringLiteral("Kota"));
+                EXPECT_EQ(Listed(places), kotas);
+                EXPECT_TRUE(w.txtLatLong[i]->text().isEmpty());
+                if (!listOpen)
+                    Press(places, Qt::Key_Escape);
+                QTest::keyClick(KeysGoTo(places), k.key, k.modifiers);
+                Settle();
+                Reactivate(places);
+                EXPECT_EQ(w.EntryOf(i).placeId, 0);
+                EXPECT_EQ(places->currentText(), QStringLiteral("Kota"));
+                EXPECT_TRUE(w.txtLatLong[i]->text().isEmpty());
+                EXPECT_EQ(Listed(places), kotas);
+                EXPECT_EQ(FocusedControl(), QStringLiteral("cmbPlaces") + QString::number(i));
+                EXPECT_EQ(shown, before);
+                EXPECT_FALSE(fs::exists(saved.toStdString()));
+                // Enter, and Tab in the open list, open it or leave it open
+                // without a word; leaving the box or a command is told.
+                const bool moves = k.key == Qt::Key_Return || (k.key == Qt::Key_Tab && listOpen);
+                EXPECT_EQ(messages.messages,
+                          moves ? std::vector<std::string>{}
+                                : std::vector<std::string>{"Several places of India [82E30] are named \"Kota\".\n"
+                                                           "Choose one from the list under the box."});
+                Press(places, Qt::Key_Escape);
+            }
+        // The one chosen is taken, with its coordinates.
+        TypeInto(places, QStringLiteral("Kota"));
+        Press(places, Qt::Key_Down);
+        Press(places, Qt::Key_Down);
+        Press(places, Qt::Key_Return);
+        EXPECT_EQ(places->currentText(), QStringLiteral("Kota (Chhattisgarh)"));
+        EXPECT_EQ(w.txtLatLong[i]->text(), QStringLiteral("22N17 82E01"));
+        // A name one town bears before its brackets is that town.
+        TypeInto(places, QStringLiteral("jodhpur"));
+        Press(places, Qt::Key_Return);
+        EXPECT_EQ(places->currentText(), QStringLiteral("Jodhpur (Rajasthan)"));
+        EXPECT_EQ(w.EntryOf(i).placeId, 1269515);
+        EXPECT_EQ(w.txtLatLong[i]->text(), QStringLiteral("26N16 73E00"));
+    }
+}
+
+// A name no place bears leaves no coordinates beside it; the place taken
+// again shows its own.
+TEST_F(NamesByKeysTest, AnUnfoundNameClearsTheCoordinates)
+{
+    frmMain& w = StartShown();
+    ASSERT_EQ(w.txtLatLong[0]->text(), QStringLiteral("28N39 77E13"));
+    TypeInto(w.cmbPlaces[0], QStringLiteral("Lumbini"));
+    Press(w.cmbPlaces[0], Qt::Key_Return);
+    EXPECT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(w.txtLatLong[0]->text().isEmpty());
+    TypeInto(w.cmbPlaces[0], QStringLiteral("Delh"));
+    Press(w.cmbPlaces[0], Qt::Key_Return);
+    EXPECT_EQ(w.cmbPlaces[0]->currentText(), QStringLiteral("Delhi"));
+    EXPECT_EQ(w.txtLatLong[0]->text(), QStringLiteral("28N39 77E13"));
+}
+
 } // namespace
+

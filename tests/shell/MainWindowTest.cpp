@@ -731,8 +731,9 @@ TEST_F(MainWindowTest, LeavingAPickerTakesTheRowItsListShowsOrTellsTheText)
         const char* focused;
     } cases[] = {
         {"mumbai", true, "Mumbai", 1275339, "18N58 72E50", "cmbWTC0"},
-        // No row: told, the text and the focus stay, no key.
-        {"Nowhere", false, "Nowhere", 0, "18N58 72E50", "cmbPlaces0"},
+        // No row: told, the text and the focus stay, no key, and no
+        // coordinates of the place before beside it.
+        {"Nowhere", false, "Nowhere", 0, "", "cmbPlaces0"},
         {"AGRA", true, "Agra", 1279259, "27N11 78E01", "cmbWTC0"},
         // A part of a name: the first row that holds it.
         {"elh", false, "Delhi", 1273294, "28N39 77E13", "cmbWTC0"},

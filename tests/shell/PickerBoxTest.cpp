@@ -1,11 +1,13 @@
 #include "ShellFixture.h"
 
+#include "core/NameOrder.h"
 #include "shell/PickerBox.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -339,4 +341,106 @@ TEST_F(PickerBoxTest, APlacesOwnNameThatIsAnothersOtherNameListsBothWithWhereThe
     EXPECT_EQ(picker->Key(), 4);
 }
 
+// Names compare with accents aside as well as letter case: "Aland" is the
+// Åland Islands, not the first zone that holds the letters.
+TEST_F(PickerBoxTest, AccentsAsideANameFindsItsRow)
+{
+    picker->SetRows({{QStringLiteral("Åland Islands [30E00]"), 1, {}, {QStringLiteral("Åland Islands")}},
+                     {QStringLiteral("Curaçao [60W00]"), 2, {}, {QStringLiteral("Curaçao")}},
+                     {QStringLiteral("New Zealand (Auckland) [180E00]"), 3, {},
+                      {QStringLiteral("New Zealand (Auckland)"), QStringLiteral("New Zealand")}}});
+    const struct {
+        const char* typed;
+        QStringList listed;
+        long long taken;
+    } cases[] = {
+        {"Aland", {"Åland Islands [30E00]", "New Zealand (Auckland) [180E00]"}, 1},
+        {"aland islands", {"Åland Islands [30E00]"}, 1},
+        {"ÅLAND", {"Åland Islands [30E00]", "New Zealand (Auckland) [180E00]"}, 1},
+        {"curacao", {"Curaçao [60W00]"}, 2},
+        {"Curaçao", {"Curaçao [60W00]"}, 2},
+        {"new zealand", {"New Zealand (Auckland) [180E00]"}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QLineEdit* edit = picker->lineEdit();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        for (const QChar letter : QString::fromUtf8(c.typed))
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(Listed(), c.listed);
+        QTest::keyClick(picker->completer()->popup(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(picker->Key(), c.taken);
+    }
+}
+
+// The list is as wide as its longest entry, so that what tells two rows
+// apart is never cut, and no wider than the screen.
+TEST_F(PickerBoxTest, TheListIsAsWideAsItsLongestEntryWithinTheScreen)
+{
+    const QString longest = QStringLiteral("Bijapur (also Vijayapura) (Chhattisgarh, Bastar Division)");
+    const QString endless = QString(QStringLiteral("Llanfairpwllgwyngyll ")).repeated(40);
+    picker->SetDetail([](long long key) { return key == 1 ? QStringLiteral("16N49 75E42") : QStringLiteral("18N48 80E49"); });
+    picker->SetRows({{longest, 1, {}, {QStringLiteral("Bijapur")}},
+                     {QStringLiteral("Bijapur (Karnataka)"), 2, {}, {QStringLiteral("Bijapur")}},
+                     {endless, 3, {}}});
+    picker->setFixedWidth(120);
+    QAbstractItemView* list = picker->completer()->popup();
+    const QRect screen = list->screen()->availableGeometry();
+
+    Type(QStringLiteral("Bijapur"));
+    ASSERT_EQ(Listed().size(), 2);
+    const QString widest = Listed().front();
+    EXPECT_TRUE(widest.endsWith(QStringLiteral("16N49 75E42")));
+    EXPECT_GE(list->viewport()->width(), list->fontMetrics().horizontalAdvance(widest));
+    EXPECT_GT(list->width(), picker->width());
+    EXPECT_TRUE(screen.contains(list->geometry()));
+    // A narrower list as letters are typed, never narrower than the box.
+    Type(QStringLiteral("Bijapur (K"));
+    ASSERT_EQ(Listed().size(), 1);
+    EXPECT_GE(list->viewport()->width(), list->fontMetrics().horizontalAdvance(Listed().front()));
+    EXPECT_GE(list->width(), picker->width());
+
+    Type(QStringLiteral("Llanfair"));
+    ASSERT_EQ(Listed().size(), 1);
+    EXPECT_EQ(list->width(), screen.width());
+    EXPECT_TRUE(screen.contains(list->geometry()));
+}
+
+// The folding table holds each letter to its decomposition without marks,
+// as Qt's Unicode tables give it.
+TEST(NameFoldingTest, EveryLetterFoldsToItsBaseLettersOrItsLowerCase)
+{
+    int plain = 0;
+    for (const auto& [from, to] : {std::pair{0x00C0, 0x024F}, std::pair{0x0370, 0x03FF}, std::pair{0x0400, 0x04FF},
+                                   std::pair{0x1E00, 0x1EFF}}) {
+        for (char32_t c = from; c <= static_cast<char32_t>(to); ++c) {
+            const QString letter = QString::fromUcs4(&c, 1);
+            if (!letter.front().isLetter())
+                continue;
+            QString base;
+            for (const QChar part : letter.normalized(QString::NormalizationForm_KD))
+                if (part.isLetter())
+                    base += part;
+            base = base.toLower();
+            const QString folded = QString::fromStdString(FoldedName(letter.toStdString()));
+            SCOPED_TRACE(QString::number(c, 16).toStdString());
+            bool foldedAscii = !folded.isEmpty();
+            for (const QChar part : folded)
+                foldedAscii = foldedAscii && part.unicode() < 0x80;
+            // A letter with no decomposition ("Ø", "Ł", "Þ") folds to the
+            // letters it is written with without marks.
+            if (base == letter.toLower() && foldedAscii)
+                continue;
+            // Else its base letters as they fold themselves ("Ǣ" is "æ", "ae").
+            EXPECT_EQ(folded, QString::fromStdString(FoldedName(base.toStdString())));
+            plain += foldedAscii;
+        }
+    }
+    EXPECT_GT(plain, 500);
+}
+
 } // namespace
+

@@ -14,7 +14,6 @@
 #include <QRegularExpression>
 
 #include <cmath>
-#include <iostream>
 
 #include <map>
 #include <set>

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <latch>
+#include <thread>
 
 using namespace tarvik;
 using namespace tarvik::testing;
@@ -239,6 +241,58 @@ TEST_F(UserCopy, ADamagedAtlasLeavesTheCopyAsItWas)
     fs::remove(delivered);
     EXPECT_THROW(BringUpToDate(db, delivered), DbError);
     EXPECT_FALSE(fs::exists(delivered)) << "the missing atlas was created";
+}
+
+// Two first starts at once (a double click twice) with the program folder
+// read-only: each makes its own draft, whoever puts it in place first wins
+// and the other opens that copy. Every round ends with one sound copy,
+// holding the atlas's places and its records, and both starts go on.
+TEST(FirstStarts, TwoAtOnceLeaveOneSoundCopyAndBothGoOn)
+{
+    ScratchFolder program, user, scratch;
+    const std::string delivered = program.File(std::string(DataDatabaseFile));
+    BuildAtlas(scratch, delivered, OldAtlas);
+    const std::vector<std::string> atlasPlaces = [&] {
+        Database db(delivered, OpenMode::ReadOnly);
+        return Rows(db, AllPlaces);
+    }();
+    const fs::perms installed = fs::status(program.Path()).permissions();
+    fs::permissions(program.Path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string userFolder = user.File("Tarvik " + std::to_string(round));
+        const std::string copy = userFolder + "/" + std::string(DataDatabaseFile);
+        std::latch together(2);
+        std::string used[2], problem[2];
+        auto start = [&](int which) {
+            together.arrive_and_wait();
+            try {
+                used[which] = DataDatabasePath(program.Path().string(), userFolder, false);
+                Database db(used[which], OpenMode::ReadWrite);
+                db.Execute("UPDATE Places SET Latitude = Latitude WHERE 0");
+            } catch (const std::exception& e) {
+                problem[which] = e.what();
+            }
+        };
+        std::thread first(start, 0), second(start, 1);
+        first.join();
+        second.join();
+        for (int which : {0, 1}) {
+            EXPECT_EQ(problem[which], "");
+            EXPECT_EQ(used[which], copy);
+        }
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(userFolder))
+            left.push_back(entry.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string>{std::string(DataDatabaseFile)}) << "a draft was left";
+        Database db(copy, OpenMode::ReadWrite);
+        EXPECT_TRUE(UpToDateWith(db, delivered));
+        EXPECT_EQ(Rows(db, AllPlaces), atlasPlaces);
+        db.Execute("DELETE FROM Places WHERE \"Place ID\" = 22");
+        EXPECT_EQ(Rows(db, "SELECT \"Table\", \"Row ID\" FROM UserRows"), std::vector<std::string>{"Places,22"});
+    }
+    fs::permissions(program.Path(), installed);
 }
 
 } // namespace

@@ -249,9 +249,17 @@ void Database::Fail(std::string_view what) const
                                                : std::string(sqlite3_errmsg(db_))) +
                              ". Nothing was changed.");
     std::string message(what);
-    if (db_)
-        message += ": " + std::string(sqlite3_errmsg(db_));
-    throw DbError(path_, message + " (database \"" + path_ + "\")");
+    std::string reason;
+    if (db_) {
+        reason = sqlite3_errmsg(db_);
+        message += ": " + reason;
+    }
+    throw DbError(path_, message + " (database \"" + path_ + "\")", DbFault::Other, reason);
+}
+
+std::string RefusedChange(const DbError& e)
+{
+    return "the database file \"" + e.File() + "\" refused the change (" + e.Reason() + ")";
 }
 
 void Database::Execute(std::string_view sql)

@@ -49,15 +49,23 @@ enum class DbFault {
 
 class DbError : public std::runtime_error {
 public:
-    DbError(std::string file, const std::string& message, DbFault fault = DbFault::Other)
-        : std::runtime_error(message), file_(std::move(file)), fault_(fault) {}
+    DbError(std::string file, const std::string& message, DbFault fault = DbFault::Other, std::string reason = {})
+        : std::runtime_error(message), file_(std::move(file)), fault_(fault), reason_(std::move(reason)) {}
     const std::string& File() const { return file_; }
     DbFault Fault() const { return fault_; }
+    // The engine's own reason when a statement failed for none of the faults
+    // above (a rule or constraint of the file refused it); empty otherwise.
+    const std::string& Reason() const { return reason_; }
 
 private:
     std::string file_;
     DbFault fault_;
+    std::string reason_;
 };
+
+// For a message in the program's own words about a change that failed with
+// a Reason: the database file "<file>" refused the change (<reason>).
+std::string RefusedChange(const DbError& e);
 
 // How long every connection waits for a lock held by another connection
 // before it gives up (milliseconds; 5000 unless set). Connections opened

@@ -11,7 +11,10 @@
 // or sent by someone), so every connection reads them as SQLite advises for
 // files that may be hostile: the schema cannot be written through SQL
 // (defensive mode), views and triggers may call no function with side
-// effects (an untrusted schema), and every cell's size is checked.
+// effects (an untrusted schema), every cell's size is checked, no value or
+// row is longer than a megabyte, and every call into the engine may take so
+// many of its instructions (a view of endless rows ends): each is told as
+// damage of the file.
 //
 // A file that another program holds locked is waited for (LockWait); a lock
 // that outlasts the wait is reported as the file being in use, not as damage.

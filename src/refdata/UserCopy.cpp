@@ -191,7 +191,7 @@ void CheckAtlas(Database& copy, const std::string& deliveredFile)
     const bool recorded = copy.HasTable("UserRows");
     for (const EditedTable& t : EditedTables) {
         const std::string table = Id(t.name);
-        const long long delivered = Count(atlas, "SELECT count(*) FROM " + table);
+        const long long delivered = atlas.HasTable(t.name) ? Count(atlas, "SELECT count(*) FROM " + table) : 0;
         const long long taken =
             Count(copy, "SELECT count(*) FROM main." + table +
                             (recorded ? " WHERE " + Id(t.key) + " NOT IN (SELECT \"Row ID\" FROM UserRows "
@@ -267,34 +267,32 @@ bool UpToDateWith(Database& copy, const std::string& deliveredFile)
 }
 
 void BringUpToDate(Database& copy, const std::string& deliveredFile)
-{
+try {
     // The delivered file is read as it was delivered, and never created:
     // a missing, damaged or incomplete one fails here, naming it.
     CheckAtlas(copy, deliveredFile);
     const std::string stamp = AtlasStamp(deliveredFile);
     Attached attached(copy, deliveredFile);
-    try {
-        Transaction transaction(copy, Transaction::Lock::AtFirstWrite);
-        // A write that changes nothing takes the copy's write lock before the
-        // first read (a lock held elsewhere is waited for), and only the copy's.
-        copy.Execute("UPDATE main.sqlite_sequence SET seq = seq WHERE 0");
-        const bool recordedBefore = copy.HasTable("UserRows");
-        OpenRecords(copy);
-        for (const EditedTable& t : EditedTables)
-            BringTableUpToDate(copy, t, !recordedBefore);
-        for (const char* name : NameTables)
-            TakeNameTable(copy, name);
-        KeepRecords(copy, stamp);
-        transaction.Commit();
-    } catch (const DbError& e) {
-        // A rule of the copy's own (added with an SQLite browser) that
-        // refused the atlas's rows is told in words, not as a statement.
-        if (e.Reason().empty())
-            throw;
-        std::string told = RefusedChange(e) + ". Nothing was changed.";
-        told[0] = 'T';
-        throw DbError(e.File(), told);
-    }
+    Transaction transaction(copy, Transaction::Lock::AtFirstWrite);
+    // A write that changes nothing takes the copy's write lock before the
+    // first read (a lock held elsewhere is waited for), and only the copy's.
+    copy.Execute("UPDATE main.sqlite_sequence SET seq = seq WHERE 0");
+    const bool recordedBefore = copy.HasTable("UserRows");
+    OpenRecords(copy);
+    for (const EditedTable& t : EditedTables)
+        BringTableUpToDate(copy, t, !recordedBefore);
+    for (const char* name : NameTables)
+        TakeNameTable(copy, name);
+    KeepRecords(copy, stamp);
+    transaction.Commit();
+} catch (const DbError& e) {
+    // A rule of the copy's own (added with an SQLite browser) that refused
+    // the atlas's rows is told in words, not as a statement.
+    if (e.Reason().empty() || e.File() != copy.Path())
+        throw;
+    std::string told = RefusedChange(e) + ". Nothing was changed.";
+    told[0] = 'T';
+    throw DbError(e.File(), told);
 }
 
 void StartRecords(Database& copy, const std::string& deliveredFile)

@@ -36,6 +36,23 @@ void OpenAndReadAll(const ScratchFolder& folder, DataAccess access = DataAccess:
         ReadEveryTable(*db);
 }
 
+// The start and the reads after it stop at the damaged file, told as
+// damage with its name.
+void ExpectToldAsDamage(const ScratchFolder& folder, const std::string& path,
+                        DataAccess access = DataAccess::ReadWrite)
+{
+    try {
+        OpenAndReadAll(folder, access);
+        ADD_FAILURE() << "read as sound";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Fault(), DbFault::Damaged) << e.what();
+        EXPECT_EQ(e.File(), path);
+        EXPECT_NE(std::string(e.what()).find("\"" + path + "\""), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("damaged"), std::string::npos) << e.what();
+    }
+    CloseReferenceDatabases();
+}
+
 } // namespace
 
 TEST(DamagedFile, EveryDamageIsToldAsDamageWithTheFilesName)
@@ -56,16 +73,7 @@ TEST(DamagedFile, EveryDamageIsToldAsDamageWithTheFilesName)
             const std::string path = folder.File(std::string(f.file));
             damage.apply(path);
             for (DataAccess access : {DataAccess::ReadWrite, DataAccess::ReadOnly}) {
-                try {
-                    OpenAndReadAll(folder, access);
-                    ADD_FAILURE() << "read as sound";
-                } catch (const DbError& e) {
-                    EXPECT_EQ(e.Fault(), DbFault::Damaged) << e.what();
-                    EXPECT_EQ(e.File(), path);
-                    EXPECT_NE(std::string(e.what()).find("\"" + path + "\""), std::string::npos) << e.what();
-                    EXPECT_NE(std::string(e.what()).find("damaged"), std::string::npos) << e.what();
-                }
-                CloseReferenceDatabases();
+                ExpectToldAsDamage(folder, path, access);
             }
         }
     }
@@ -101,16 +109,7 @@ TEST(DamagedFile, EndlessViewsAndHugeValuesAreToldAsDamage)
         folder.CopyDeliveredDatabases();
         const std::string path = folder.File(std::string(DataDatabaseFile));
         RunSql(path, c.sql);
-        try {
-            OpenAndReadAll(folder);
-            ADD_FAILURE() << "read as sound";
-        } catch (const DbError& e) {
-            EXPECT_EQ(e.Fault(), DbFault::Damaged) << e.what();
-            EXPECT_EQ(e.File(), path);
-            EXPECT_NE(std::string(e.what()).find("\"" + path + "\""), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find("damaged"), std::string::npos) << e.what();
-        }
-        CloseReferenceDatabases();
+        ExpectToldAsDamage(folder, path);
     }
 }
 

@@ -95,6 +95,24 @@ protected:
         ASSERT_EQ(DataDatabasePath(program.Path().string(), userFolder, false), copy);
     }
 
+    std::vector<std::string> CopysPlaces() const
+    {
+        Database db(copy, OpenMode::ReadOnly);
+        return Rows(db, AllPlaces);
+    }
+
+    // Why the copy could not be brought up to date with the delivered file.
+    DbError RefusedUpgrade(Database& db) const
+    {
+        try {
+            BringUpToDate(db, delivered);
+        } catch (const DbError& e) {
+            return e;
+        }
+        ADD_FAILURE() << "the atlas was taken";
+        return DbError({}, "");
+    }
+
     // The delivered file replaced by a newer package's.
     void InstallNewAtlas()
     {
@@ -237,10 +255,7 @@ TEST_F(UserCopy, ADamagedAtlasLeavesTheCopyAsItWas)
         Database db(copy, OpenMode::ReadWrite);
         db.Execute("UPDATE Places SET Latitude = '34N21' WHERE \"Place ID\" = 12");
     }
-    const std::vector<std::string> before = [&] {
-        Database db(copy, OpenMode::ReadOnly);
-        return Rows(db, AllPlaces);
-    }();
+    const std::vector<std::string> before = CopysPlaces();
     program.Write(std::string(DataDatabaseFile), "not a database, only text that looks like one\n");
     Database db(copy, OpenMode::ReadWrite);
     EXPECT_FALSE(UpToDateWith(db, delivered));
@@ -257,10 +272,7 @@ TEST_F(UserCopy, ADamagedAtlasLeavesTheCopyAsItWas)
 // overwritten), and the copy stays as it was.
 TEST_F(UserCopy, AnAtlasDamagedDeepInsideIsToldByItsOwnName)
 {
-    const std::vector<std::string> before = [&] {
-        Database db(copy, OpenMode::ReadOnly);
-        return Rows(db, AllPlaces);
-    }();
+    const std::vector<std::string> before = CopysPlaces();
     fs::copy_file(fs::path(BinDir()) / std::string(DataDatabaseFile), delivered + ".new");
     const long page = PageSize(delivered + ".new");
     const long pages = static_cast<long>(fs::file_size(delivered + ".new")) / page;
@@ -269,16 +281,12 @@ TEST_F(UserCopy, AnAtlasDamagedDeepInsideIsToldByItsOwnName)
     fs::rename(delivered + ".new", delivered);
 
     Database db(copy, OpenMode::ReadWrite);
-    try {
-        BringUpToDate(db, delivered);
-        ADD_FAILURE() << "a damaged atlas was taken";
-    } catch (const DbError& e) {
-        SCOPED_TRACE(e.what());
-        EXPECT_EQ(e.File(), delivered);
-        EXPECT_EQ(e.Fault(), DbFault::Damaged);
-        EXPECT_NE(std::string(e.what()).find("\"" + delivered + "\""), std::string::npos);
-        EXPECT_EQ(std::string(e.what()).find(copy), std::string::npos);
-    }
+    const DbError e = RefusedUpgrade(db);
+    SCOPED_TRACE(e.what());
+    EXPECT_EQ(e.File(), delivered);
+    EXPECT_EQ(e.Fault(), DbFault::Damaged);
+    EXPECT_NE(std::string(e.what()).find("\"" + delivered + "\""), std::string::npos);
+    EXPECT_EQ(std::string(e.what()).find(copy), std::string::npos);
     EXPECT_EQ(Rows(db, AllPlaces), before);
     EXPECT_FALSE(UpToDateWith(db, delivered));
 }
@@ -302,24 +310,17 @@ TEST_F(UserCopy, AnAtlasEmptiedOrFarSmallerIsRefused)
         Database db(copy, OpenMode::ReadWrite);
         db.Execute("DELETE FROM Places WHERE \"Place ID\" = 22");
     }
-    const std::vector<std::string> before = [&] {
-        Database db(copy, OpenMode::ReadOnly);
-        return Rows(db, AllPlaces);
-    }();
+    const std::vector<std::string> before = CopysPlaces();
     for (const auto& atlas : atlases) {
         SCOPED_TRACE(atlas.what);
         BuildAtlas(scratch, delivered + ".new", {atlas.zones, atlas.places, "Place ID,PlaceName,OtherName\n"});
         fs::rename(delivered + ".new", delivered);
         Database db(copy, OpenMode::ReadWrite);
-        try {
-            BringUpToDate(db, delivered);
-            ADD_FAILURE() << "the atlas was taken";
-        } catch (const DbError& e) {
-            SCOPED_TRACE(e.what());
-            EXPECT_EQ(e.File(), delivered);
-            EXPECT_NE(std::string(e.what()).find("\"" + delivered + "\""), std::string::npos);
-            EXPECT_NE(std::string(e.what()).find("incomplete"), std::string::npos);
-        }
+        const DbError e = RefusedUpgrade(db);
+        SCOPED_TRACE(e.what());
+        EXPECT_EQ(e.File(), delivered);
+        EXPECT_NE(std::string(e.what()).find("\"" + delivered + "\""), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("incomplete"), std::string::npos);
         EXPECT_EQ(Rows(db, AllPlaces), before);
         EXPECT_FALSE(UpToDateWith(db, delivered));
     }
@@ -335,24 +336,17 @@ TEST_F(UserCopy, ACopyThatRefusesTheAtlasIsToldInWords)
         db.Execute("CREATE TRIGGER \"only mine\" BEFORE INSERT ON Places BEGIN "
                    "SELECT RAISE(ABORT, 'only places of my own'); END;");
     }
-    const std::vector<std::string> before = [&] {
-        Database db(copy, OpenMode::ReadOnly);
-        return Rows(db, AllPlaces);
-    }();
+    const std::vector<std::string> before = CopysPlaces();
     InstallNewAtlas();
     Database db(copy, OpenMode::ReadWrite);
-    try {
-        BringUpToDate(db, delivered);
-        ADD_FAILURE() << "the atlas was taken";
-    } catch (const DbError& e) {
-        const std::string told = e.what();
-        SCOPED_TRACE(told);
-        EXPECT_EQ(e.File(), copy);
-        EXPECT_EQ(told.rfind("The database file \"" + copy + "\" ", 0), 0u);
-        EXPECT_NE(told.find("only places of my own"), std::string::npos);
-        for (const char* sql : {"INSERT", "SELECT", "main.", "Cannot run"})
-            EXPECT_EQ(told.find(sql), std::string::npos) << sql;
-    }
+    const DbError e = RefusedUpgrade(db);
+    const std::string told = e.what();
+    SCOPED_TRACE(told);
+    EXPECT_EQ(e.File(), copy);
+    EXPECT_EQ(told.rfind("The database file \"" + copy + "\" ", 0), 0u);
+    EXPECT_NE(told.find("only places of my own"), std::string::npos);
+    for (const char* sql : {"INSERT", "SELECT", "main.", "Cannot run"})
+        EXPECT_EQ(told.find(sql), std::string::npos) << sql;
     EXPECT_EQ(Rows(db, AllPlaces), before);
     EXPECT_FALSE(UpToDateWith(db, delivered));
 }

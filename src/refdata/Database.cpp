@@ -91,7 +91,48 @@ namespace {
 int lockWait = 5000;
 
 bool IsLockCode(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
-bool IsDamageCode(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB; }
+// A value beyond the length limit and a read stopped by the allowance below
+// are damage of the file as much as a malformed page.
+bool IsDamageCode(int rc)
+{
+    const int code = rc & 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_TOOBIG || code == SQLITE_INTERRUPT;
+}
+
+// The engine's words for a damage, or the program's where the engine's
+// would not say that the file is at fault.
+std::string DamageFound(int rc, sqlite3* db)
+{
+    switch (rc & 0xff) {
+    case SQLITE_TOOBIG: return "it holds a value larger than any the program reads";
+    case SQLITE_INTERRUPT: return "a read of it does not come to an end";
+    default: return sqlite3_errmsg(db);
+    }
+}
+
+// Every value and row read is at most this long: the program's own are a
+// few hundred bytes, and a file from elsewhere with a value of megabytes
+// would otherwise be taken into memory whole (several times over).
+constexpr int LongestValue = 1'000'000;
+
+// Every call into the engine (one step of a statement, one run of SQL) may
+// take so many of its instructions, which it counts by the thousand: more
+// than ten times what the largest of the program's own takes (bringing the
+// user's copy up to date with a newer atlas, about six million), about a
+// second's work; a table of a file from elsewhere made an endless view
+// would otherwise run for good.
+constexpr int InstructionsCounted = 1000;
+constexpr long long MostInstructions = 100'000'000;
+thread_local long long allowance = MostInstructions;
+
+int SpendAllowance(void*)
+{
+    allowance -= InstructionsCounted;
+    return allowance < 0 ? 1 : 0;
+}
+
+// Before each call into the engine.
+void NewAllowance() { allowance = MostInstructions; }
 
 constexpr const char* ReadSchemaSql = "SELECT count(*) FROM sqlite_master";
 
@@ -121,6 +162,8 @@ void Harden(sqlite3* db)
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_exec(db, "PRAGMA cell_size_check = ON", nullptr, nullptr, nullptr);
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, LongestValue);
+    sqlite3_progress_handler(db, InstructionsCounted, SpendAllowance, nullptr);
 }
 
 int CompareNamesCollation(void*, int aLength, const void* a, int bLength, const void* b)
@@ -182,7 +225,7 @@ Database::Database(std::string path, OpenMode mode) : path_(std::move(path))
             rc = ReadSchema();
     }
     if (rc != SQLITE_OK) {
-        const std::string why = sqlite3_errmsg(db_);
+        const std::string why = IsDamageCode(rc) ? DamageFound(rc, db_) : sqlite3_errmsg(db_);
         Close();
         if (IsLockCode(rc))
             throw DbError(path_, InUseMessage(path_), DbFault::InUse);
@@ -196,15 +239,21 @@ Database::Database(std::string path, OpenMode mode) : path_(std::move(path))
     }
 }
 
-int Database::ReadSchema() { return sqlite3_exec(db_, ReadSchemaSql, nullptr, nullptr, nullptr); }
+int Database::ReadSchema()
+{
+    NewAllowance();
+    return sqlite3_exec(db_, ReadSchemaSql, nullptr, nullptr, nullptr);
+}
 
 int Database::UndoInterruptedSave()
 {
     // A connection that may write rolls the journal back at its first read.
     int rc = SQLITE_OK;
     sqlite3* writer = OpenConnection(path_, SQLITE_OPEN_READWRITE, rc);
-    if (rc == SQLITE_OK)
+    if (rc == SQLITE_OK) {
+        NewAllowance();
         rc = sqlite3_exec(writer, ReadSchemaSql, nullptr, nullptr, nullptr);
+    }
     sqlite3_close_v2(writer);
     return rc;
 }
@@ -246,7 +295,7 @@ void Database::Fail(std::string_view what) const
                              "can be added, changed or deleted while the program runs so.",
                       DbFault::ReadOnly);
     if (IsDamageCode(rc))
-        throw DbError(path_, "The database file \"" + path_ + "\" is damaged: " + sqlite3_errmsg(db_) + ".",
+        throw DbError(path_, "The database file \"" + path_ + "\" is damaged: " + DamageFound(rc, db_) + ".",
                       DbFault::Damaged);
     // A write the system refused is told in words, not as the statement that
     // failed; the statement changed nothing.
@@ -260,9 +309,17 @@ void Database::Fail(std::string_view what) const
                                                : std::string(sqlite3_errmsg(db_))) +
                              ". Nothing was changed.");
     std::string message(what);
-    if (db_)
-        message += ": " + std::string(sqlite3_errmsg(db_));
-    throw DbError(path_, message + " (database \"" + path_ + "\")");
+    std::string reason;
+    if (db_) {
+        reason = sqlite3_errmsg(db_);
+        message += ": " + reason;
+    }
+    throw DbError(path_, message + " (database \"" + path_ + "\")", DbFault::Other, reason);
+}
+
+std::string RefusedChange(const DbError& e)
+{
+    return "the database file \"" + e.File() + "\" refused the change (" + e.Reason() + ")";
 }
 
 void Database::Execute(std::string_view sql)
@@ -270,6 +327,7 @@ void Database::Execute(std::string_view sql)
     if (!db_)
         throw DbError(path_, "The database is not open.");
     std::string text(sql);
+    NewAllowance();
     if (sqlite3_exec(db_, text.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
         Fail("Cannot run \"" + text + "\"");
 }
@@ -310,6 +368,7 @@ Statement::Statement(Database& db, std::string_view sql) : db_(&db)
 {
     if (!db.IsOpen())
         throw DbError(db.Path(), "The database is not open.");
+    NewAllowance();
     if (sqlite3_prepare_v2(db.Handle(), sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) !=
         SQLITE_OK)
         db.Fail("Cannot prepare \"" + std::string(sql) + "\"");
@@ -361,6 +420,7 @@ Statement& Statement::BindAll(const std::vector<Value>& values)
 
 bool Statement::Step()
 {
+    NewAllowance();
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW)
         return true;

@@ -11,7 +11,10 @@
 // or sent by someone), so every connection reads them as SQLite advises for
 // files that may be hostile: the schema cannot be written through SQL
 // (defensive mode), views and triggers may call no function with side
-// effects (an untrusted schema), and every cell's size is checked.
+// effects (an untrusted schema), every cell's size is checked, no value or
+// row is longer than a megabyte, and every call into the engine may take so
+// many of its instructions (a view of endless rows ends): each is told as
+// damage of the file.
 //
 // A file that another program holds locked is waited for (LockWait); a lock
 // that outlasts the wait is reported as the file being in use, not as damage.
@@ -49,15 +52,23 @@ enum class DbFault {
 
 class DbError : public std::runtime_error {
 public:
-    DbError(std::string file, const std::string& message, DbFault fault = DbFault::Other)
-        : std::runtime_error(message), file_(std::move(file)), fault_(fault) {}
+    DbError(std::string file, const std::string& message, DbFault fault = DbFault::Other, std::string reason = {})
+        : std::runtime_error(message), file_(std::move(file)), fault_(fault), reason_(std::move(reason)) {}
     const std::string& File() const { return file_; }
     DbFault Fault() const { return fault_; }
+    // The engine's own reason when a statement failed for none of the faults
+    // above (a rule or constraint of the file refused it); empty otherwise.
+    const std::string& Reason() const { return reason_; }
 
 private:
     std::string file_;
     DbFault fault_;
+    std::string reason_;
 };
+
+// For a message in the program's own words about a change that failed with
+// a Reason: the database file "<file>" refused the change (<reason>).
+std::string RefusedChange(const DbError& e);
 
 // How long every connection waits for a lock held by another connection
 // before it gives up (milliseconds; 5000 unless set). Connections opened

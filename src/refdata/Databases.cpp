@@ -7,6 +7,7 @@
 #include "core/State.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -63,21 +64,15 @@ bool Writable(const std::string& path) { return ::access(path.c_str(), W_OK) == 
 
 std::error_code LastError() { return {errno, std::system_category()}; }
 
-// Copies a file with plain reads and writes, so that a failure carries the
-// system's own reason (a full disk is "No space left on device", which a
-// buffered copy reports only as an input/output error). The data is on the
-// disk when it returns without error.
-std::error_code CopyWholeFile(const std::string& from, const std::string& to)
+// Copies a file into the open descriptor out with plain reads and writes,
+// so that a failure carries the system's own reason (a full disk is "No
+// space left on device", which a buffered copy reports only as an
+// input/output error). The data is on the disk when it returns without error.
+std::error_code CopyWholeFile(const std::string& from, int out)
 {
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return LastError();
-    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (out < 0) {
-        const std::error_code ec = LastError();
-        ::close(in);
-        return ec;
-    }
     std::error_code ec;
     char buffer[1 << 16];
     while (!ec) {
@@ -94,10 +89,27 @@ std::error_code CopyWholeFile(const std::string& from, const std::string& to)
     }
     if (!ec && ::fsync(out) != 0)
         ec = LastError();
-    if (::close(out) != 0 && !ec)
-        ec = LastError();
     ::close(in);
     return ec;
+}
+
+// Puts the finished draft in place as the copy, unless a copy is there
+// already: false then (another start made it first), and the draft stays.
+bool PlaceUnlessThere(const std::string& draft, const std::string& copy, std::error_code& ec)
+{
+    if (::renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, copy.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EINVAL || errno == ENOSYS) {
+        // A file system that cannot rename so: a second name is made, or
+        // refused because the copy is there, as surely.
+        if (::link(draft.c_str(), copy.c_str()) == 0) {
+            ::unlink(draft.c_str());
+            return true;
+        }
+    }
+    if (errno != EEXIST)
+        ec = LastError();
+    return false;
 }
 
 } // namespace
@@ -165,31 +177,39 @@ std::string DataDatabasePath(const std::string& programFolder, const std::string
     fs::create_directories(userFolder, ec);
     if (ec)
         throw UserCopyError(copy, "The folder \"" + userFolder + "\" cannot be created: " + ec.message() + ".");
-    const std::string temporary = copy + ".tmp";
-    ec = CopyWholeFile(delivered, temporary);
-    if (!ec)
-        fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write,
-                        fs::perm_options::add, ec);
+    // Each start makes its own draft beside the copy, so that two first
+    // starts at once (a double click twice) never write or remove each
+    // other's: whoever puts a finished draft in place first has made the
+    // copy, and the other uses that one.
+    const auto cannotCopy = [&](const std::string& why) {
+        return UserCopyError(copy, "The database \"" + delivered + "\" cannot be copied to \"" + copy + "\": " +
+                                       why + ".");
+    };
+    std::string draft = copy + ".draft-XXXXXX";
+    const int out = ::mkostemp(draft.data(), O_CLOEXEC);
+    if (out < 0)
+        throw cannotCopy(LastError().message());
+    ec = CopyWholeFile(delivered, out);
+    if (::close(out) != 0 && !ec)
+        ec = LastError();
     std::string why = ec.message();
     if (!ec) {
         // From its first start the copy records which rows become the user's.
         try {
-            Database made(temporary, OpenMode::ReadWrite);
+            Database made(draft, OpenMode::ReadWrite);
             StartRecords(made, delivered);
         } catch (const DbError& e) {
             ec = std::make_error_code(std::errc::io_error);
             why = e.what();
         }
     }
-    if (!ec)
-        fs::rename(temporary, copy, ec);
-    if (ec) {
-        std::error_code ignore;
-        fs::remove(temporary, ignore);
-        fs::remove(temporary + "-journal", ignore);
-        throw UserCopyError(copy, "The database \"" + delivered + "\" cannot be copied to \"" + copy +
-                                      "\": " + (why.empty() ? ec.message() : why) + ".");
-    }
+    if (!ec && PlaceUnlessThere(draft, copy, ec))
+        return copy;
+    std::error_code ignore;
+    fs::remove(draft, ignore);
+    fs::remove(draft + "-journal", ignore);
+    if (ec)
+        throw cannotCopy(why.empty() ? ec.message() : why);
     return copy;
 }
 

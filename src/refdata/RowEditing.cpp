@@ -134,6 +134,8 @@ void RowEditor::Delete()
         try {
             DeleteShownRow();
         } catch (const DbError& e) {
+            if (!IsOvertaken(e) && !e.Reason().empty())
+                throw DbError(e.File(), called + " was not deleted: " + RefusedChange(e) + ". Nothing was changed.");
             if (!IsOvertaken(e))
                 throw;
             // A row changed elsewhere is shown as it now stands, to be

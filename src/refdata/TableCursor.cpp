@@ -12,6 +12,11 @@ TableCursor::TableCursor(Database& db, std::string table) : db_(&db), table_(std
     if (columns_.empty())
         throw DbError(db.Path(), "The table \"" + table_ + "\" is missing from the database \"" +
                                      db.Path() + "\".");
+    // A view of the table's name (a file from elsewhere may hold one, of
+    // endless rows) is no table of the program's.
+    if (!db.HasTable(table_))
+        throw DbError(db.Path(), "The database file \"" + db.Path() + "\" is damaged: its table \"" + table_ +
+                                     "\" is no table.", DbFault::Damaged);
     MoveFirst();
 }
 

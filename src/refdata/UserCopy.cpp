@@ -16,10 +16,11 @@ struct EditedTable {
     const char* name;
     const char* key;
     long long firstUserId;
+    const char* rows;   // what its rows are, for the user
 };
 constexpr EditedTable EditedTables[] = {
-    {"Places", "Place ID", FirstUserPlaceId},
-    {"Countries", "Country ID", FirstUserZoneId},
+    {"Places", "Place ID", FirstUserPlaceId, "places"},
+    {"Countries", "Country ID", FirstUserZoneId, "time zones"},
 };
 
 // The other names of places and countries and the places' figures: the
@@ -122,10 +123,15 @@ void BringTableUpToDate(Database& db, const EditedTable& t, bool countDifference
     const SharedColumns c = Shared(db, t.name);
     const std::string table = Id(t.name), key = Id(t.key);
     const std::string theUsers = "(SELECT \"Row ID\" FROM UserRows WHERE \"Table\" = " + Quoted(t.name) + ")";
-    if (countDifferencesAsTheUsers)
-        db.Execute("INSERT OR IGNORE INTO UserRows (\"Table\", \"Row ID\") SELECT " + Quoted(t.name) + ", m." +
-                   key + " FROM main." + table + " m WHERE NOT EXISTS (SELECT 1 FROM delivered." + table +
-                   " a WHERE a." + key + " = m." + key + c.same + ")");
+    if (countDifferencesAsTheUsers) {
+        // What the copy holds otherwise than the atlas, and what it lacks (a
+        // row its user deleted, as far as anyone can tell), is the user's.
+        const std::string record = "INSERT OR IGNORE INTO UserRows (\"Table\", \"Row ID\") SELECT " + Quoted(t.name);
+        db.Execute(record + ", m." + key + " FROM main." + table + " m WHERE NOT EXISTS (SELECT 1 FROM delivered." +
+                   table + " a WHERE a." + key + " = m." + key + c.same + ")");
+        db.Execute(record + ", a." + key + " FROM delivered." + table + " a WHERE a." + key + " NOT IN (SELECT " +
+                   key + " FROM main." + table + ")");
+    }
     db.Execute("INSERT OR REPLACE INTO main." + table + " (" + c.list + ") SELECT " + c.listOfA + " FROM delivered." +
                table + " a WHERE a." + key + " NOT IN " + theUsers + " AND NOT EXISTS (SELECT 1 FROM main." +
                table + " m WHERE m." + key + " = a." + key + c.same + ")");
@@ -163,6 +169,41 @@ void TakeAtlasTable(Database& db, const char* name)
     const SharedColumns c = Shared(db, name);
     db.Execute("DELETE FROM main." + Id(name) + "; INSERT INTO main." + Id(name) + " (" + c.list + ") SELECT " +
                c.listOfA + " FROM delivered." + Id(name) + " a");
+}
+
+long long Count(Database& db, const std::string& sql)
+{
+    Statement count(db, sql);
+    return count.Step() ? count.Column(0).Int() : 0;
+}
+
+// The delivered file read on its own before anything of it is taken: every
+// page of it sound (damage that a read through the copy found would be told
+// as the copy's), and rows enough to be an atlas. One emptied or cut short
+// would take from the copy every place the user never touched; it is no
+// newer atlas, but one broken in the installation.
+void CheckAtlas(Database& copy, const std::string& deliveredFile)
+{
+    Database atlas(deliveredFile, OpenMode::ReadOnly);
+    Statement check(atlas, "PRAGMA quick_check(1)");
+    if (const std::string found = check.Step() ? check.Column(0).Text() : "ok"; found != "ok")
+        throw DbError(deliveredFile, "The database file \"" + deliveredFile + "\" is damaged: " + found + ".",
+                      DbFault::Damaged);
+    const bool recorded = copy.HasTable("UserRows");
+    for (const EditedTable& t : EditedTables) {
+        const std::string table = Id(t.name);
+        const long long delivered = atlas.HasTable(t.name) ? Count(atlas, "SELECT count(*) FROM " + table) : 0;
+        const long long taken =
+            Count(copy, "SELECT count(*) FROM main." + table +
+                            (recorded ? " WHERE " + Id(t.key) + " NOT IN (SELECT \"Row ID\" FROM UserRows "
+                                                                "WHERE \"Table\" = " + Quoted(t.name) + ")"
+                                      : std::string()));
+        if (delivered == 0 || 2 * delivered < taken)
+            throw DbError(deliveredFile, "The database file \"" + deliveredFile + "\" installed with the program "
+                                         "is incomplete: it holds " + std::to_string(delivered) + " " + t.rows +
+                                         ", where your copy holds " + std::to_string(taken) + " taken from the "
+                                         "atlas before.");
+    }
 }
 
 // The delivered file attached to the copy as "delivered" while it is read.
@@ -227,10 +268,10 @@ bool UpToDateWith(Database& copy, const std::string& deliveredFile)
 }
 
 void BringUpToDate(Database& copy, const std::string& deliveredFile)
-{
+try {
     // The delivered file is read as it was delivered, and never created:
-    // a missing or damaged one fails here, naming it.
-    { Database check(deliveredFile, OpenMode::ReadOnly); }
+    // a missing, damaged or incomplete one fails here, naming it.
+    CheckAtlas(copy, deliveredFile);
     const std::string stamp = AtlasStamp(deliveredFile);
     Attached attached(copy, deliveredFile);
     Transaction transaction(copy, Transaction::Lock::AtFirstWrite);
@@ -245,6 +286,14 @@ void BringUpToDate(Database& copy, const std::string& deliveredFile)
         TakeAtlasTable(copy, name);
     KeepRecords(copy, stamp);
     transaction.Commit();
+} catch (const DbError& e) {
+    // A rule of the copy's own (added with an SQLite browser) that refused
+    // the atlas's rows is told in words, not as a statement.
+    if (e.Reason().empty() || e.File() != copy.Path())
+        throw;
+    std::string told = RefusedChange(e) + ". Nothing was changed.";
+    told[0] = 'T';
+    throw DbError(e.File(), told);
 }
 
 void StartRecords(Database& copy, const std::string& deliveredFile)

@@ -26,6 +26,11 @@ bool UpToDateWith(Database& copy, const std::string& deliveredFile);
 
 // Brings the copy up to date with the delivered file in one transaction:
 // either all of it or, on a failure (a DbError naming the file), nothing.
+// The delivered file is read on its own first: a damaged one, or one with
+// no places or zones or fewer than half of those the copy took from the
+// atlas before (an incomplete installation, not a newer atlas), fails
+// naming it. A rule of the copy's own that refuses the change is told in
+// words with its reason.
 // A copy made before copies recorded their user's rows counts every place
 // and zone that differs from the delivered atlas, or that it lacks, as the
 // user's. Afterwards the copy records the user's rows from here on, numbers

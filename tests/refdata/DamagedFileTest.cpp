@@ -36,6 +36,23 @@ void OpenAndReadAll(const ScratchFolder& folder, DataAccess access = DataAccess:
         ReadEveryTable(*db);
 }
 
+// The start and the reads after it stop at the damaged file, told as
+// damage with its name.
+void ExpectToldAsDamage(const ScratchFolder& folder, const std::string& path,
+                        DataAccess access = DataAccess::ReadWrite)
+{
+    try {
+        OpenAndReadAll(folder, access);
+        ADD_FAILURE() << "read as sound";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Fault(), DbFault::Damaged) << e.what();
+        EXPECT_EQ(e.File(), path);
+        EXPECT_NE(std::string(e.what()).find("\"" + path + "\""), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("damaged"), std::string::npos) << e.what();
+    }
+    CloseReferenceDatabases();
+}
+
 } // namespace
 
 TEST(DamagedFile, EveryDamageIsToldAsDamageWithTheFilesName)
@@ -56,18 +73,43 @@ TEST(DamagedFile, EveryDamageIsToldAsDamageWithTheFilesName)
             const std::string path = folder.File(std::string(f.file));
             damage.apply(path);
             for (DataAccess access : {DataAccess::ReadWrite, DataAccess::ReadOnly}) {
-                try {
-                    OpenAndReadAll(folder, access);
-                    ADD_FAILURE() << "read as sound";
-                } catch (const DbError& e) {
-                    EXPECT_EQ(e.Fault(), DbFault::Damaged) << e.what();
-                    EXPECT_EQ(e.File(), path);
-                    EXPECT_NE(std::string(e.what()).find("\"" + path + "\""), std::string::npos) << e.what();
-                    EXPECT_NE(std::string(e.what()).find("damaged"), std::string::npos) << e.what();
-                }
-                CloseReferenceDatabases();
+                ExpectToldAsDamage(folder, path, access);
             }
         }
+    }
+}
+
+// A places file from elsewhere may hold what no read of it finishes: a
+// table made a view of endless rows, or a value of many megabytes. The
+// start, and every read after it, ends with the file told as damaged
+// instead of holding the program for good or taking its memory.
+TEST(DamagedFile, EndlessViewsAndHugeValuesAreToldAsDamage)
+{
+    auto endlessView = [](const std::string& table, const std::string& columns) {
+        return "DROP TABLE " + table + "; CREATE VIEW " + table +
+               " AS WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n) SELECT " + columns +
+               " FROM n ORDER BY k DESC;";
+    };
+    const struct {
+        const char* what;
+        std::string sql;
+    } cases[] = {
+        {"Places an endless view",
+         endlessView("Places", "k AS \"Place ID\", 1 AS \"Country ID\", 'P' || k AS PlaceName, '' AS Latitude, "
+                               "'' AS Longitude")},
+        {"Countries an endless view",
+         endlessView("Countries", "k AS \"Country ID\", 'C' || k AS Country, '82E30' AS Zone")},
+        {"CountryNames an endless view", endlessView("CountryNames", "'C' || k AS Country, 'O' AS OtherName")},
+        {"a zone name of 16 MB",
+         "UPDATE Countries SET Country = hex(zeroblob(8000000)) WHERE rowid = (SELECT min(rowid) FROM Countries);"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder folder;
+        folder.CopyDeliveredDatabases();
+        const std::string path = folder.File(std::string(DataDatabaseFile));
+        RunSql(path, c.sql);
+        ExpectToldAsDamage(folder, path);
     }
 }
 

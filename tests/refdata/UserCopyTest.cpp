@@ -2,6 +2,7 @@
 // added, changed or deleted stay as the user left them, every other row
 // takes the atlas's.
 
+#include "DamagedDatabases.h"
 #include "EditingFixture.h"
 #include "RefdataFixture.h"
 
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <latch>
+#include <thread>
 
 using namespace tarvik;
 using namespace tarvik::testing;
@@ -101,6 +104,24 @@ protected:
         ASSERT_EQ(DataDatabasePath(program.Path().string(), userFolder, false), copy);
     }
 
+    std::vector<std::string> CopysPlaces() const
+    {
+        Database db(copy, OpenMode::ReadOnly);
+        return Rows(db, AllPlaces);
+    }
+
+    // Why the copy could not be brought up to date with the delivered file.
+    DbError RefusedUpgrade(Database& db) const
+    {
+        try {
+            BringUpToDate(db, delivered);
+        } catch (const DbError& e) {
+            return e;
+        }
+        ADD_FAILURE() << "the atlas was taken";
+        return DbError({}, "");
+    }
+
     // The delivered file replaced by a newer package's.
     void InstallNewAtlas()
     {
@@ -178,7 +199,9 @@ TEST_F(UserCopy, ANewerAtlasKeepsTheUsersRowsAndTakesTheRest)
 }
 
 // A copy made before copies recorded their user's rows: whatever differs
-// from the new atlas may be the user's and stays; what it lacks is added.
+// from the new atlas, and whatever it lacks, may be the user's and stays so:
+// a place the user deleted does not come back (nor, since the copy cannot
+// tell them apart, do the atlas's new places and zones come in).
 TEST_F(UserCopy, ACopyThatRecordedNothingKeepsEveryDifference)
 {
     fs::remove(copy);
@@ -187,6 +210,7 @@ TEST_F(UserCopy, ACopyThatRecordedNothingKeepsEveryDifference)
         Database db(copy, OpenMode::ReadWrite);
         EXPECT_FALSE(UpToDateWith(db, delivered));
         db.Execute("UPDATE Places SET Latitude = '28N38' WHERE \"Place ID\" = 22");
+        db.Execute("DELETE FROM Places WHERE \"Place ID\" = 12");
         db.Execute("DROP TABLE PlaceNames");   // older than the table of other names
     }
     InstallNewAtlas();
@@ -195,17 +219,22 @@ TEST_F(UserCopy, ACopyThatRecordedNothingKeepsEveryDifference)
     BringUpToDate(db, delivered);
     const std::vector<std::string> places{
         "11,100,Kabul,34N31,69E11",      // differs from the new atlas: may be the user's
-        "12,100,Herat,34N20,62E12",
         "21,200,Mumbai,18N58,72E50",
         "22,200,Delhi,28N38,77E13",
         "23,200,agra,27N11,78E01",
-        "24,200,Pune,18N31,73E51",
         "31,300,Kathmandu,27N42,85E19",
-        "51,500,Thimphu,27N28,89E38",
     };
     EXPECT_EQ(Rows(db, AllPlaces), places);
+    const std::vector<std::string> zones{"100,Afghanistan,67E30", "200,India,82E30", "300,Nepal,86E15",
+                                         "400,Antarctica,0E00"};
+    EXPECT_EQ(Rows(db, AllZones), zones);
     EXPECT_EQ(Rows(db, "SELECT \"Place ID\", OtherName FROM PlaceNames"), std::vector<std::string>{"21,Bombay"});
     EXPECT_EQ(Rows(db, Populations), (std::vector<std::string>{"21,12691836", "24,3124458", "51,79185"}));
+    // Herat stays deleted at the next newer atlas too.
+    BuildAtlas(scratch, delivered + ".new", NewAtlas);
+    fs::rename(delivered + ".new", delivered);
+    BringUpToDate(db, delivered);
+    EXPECT_EQ(Rows(db, AllPlaces), places);
     // From now on the copy records; a place the user adds is numbered apart.
     db.Execute("INSERT INTO Places (\"Country ID\", PlaceName) VALUES (200, 'Lonavala')");
     EXPECT_EQ(Rows(db, "SELECT \"Table\", \"Row ID\" FROM UserRows WHERE \"Row ID\" >= 1000000"),
@@ -239,10 +268,7 @@ TEST_F(UserCopy, ADamagedAtlasLeavesTheCopyAsItWas)
         Database db(copy, OpenMode::ReadWrite);
         db.Execute("UPDATE Places SET Latitude = '34N21' WHERE \"Place ID\" = 12");
     }
-    const std::vector<std::string> before = [&] {
-        Database db(copy, OpenMode::ReadOnly);
-        return Rows(db, AllPlaces);
-    }();
+    const std::vector<std::string> before = CopysPlaces();
     program.Write(std::string(DataDatabaseFile), "not a database, only text that looks like one\n");
     Database db(copy, OpenMode::ReadWrite);
     EXPECT_FALSE(UpToDateWith(db, delivered));
@@ -252,6 +278,142 @@ TEST_F(UserCopy, ADamagedAtlasLeavesTheCopyAsItWas)
     fs::remove(delivered);
     EXPECT_THROW(BringUpToDate(db, delivered), DbError);
     EXPECT_FALSE(fs::exists(delivered)) << "the missing atlas was created";
+}
+
+// The installed atlas, not the user's copy, is named when the atlas is
+// damaged where only a read of its rows finds it (pages in the middle
+// overwritten), and the copy stays as it was.
+TEST_F(UserCopy, AnAtlasDamagedDeepInsideIsToldByItsOwnName)
+{
+    const std::vector<std::string> before = CopysPlaces();
+    fs::copy_file(fs::path(BinDir()) / std::string(DataDatabaseFile), delivered + ".new");
+    const long page = PageSize(delivered + ".new");
+    const long pages = static_cast<long>(fs::file_size(delivered + ".new")) / page;
+    ASSERT_GT(pages, 200);
+    Overwrite(delivered + ".new", pages / 2 * page, Noise(static_cast<std::size_t>(50 * page)));
+    fs::rename(delivered + ".new", delivered);
+
+    Database db(copy, OpenMode::ReadWrite);
+    const DbError e = RefusedUpgrade(db);
+    SCOPED_TRACE(e.what());
+    EXPECT_EQ(e.File(), delivered);
+    EXPECT_EQ(e.Fault(), DbFault::Damaged);
+    EXPECT_NE(std::string(e.what()).find("\"" + delivered + "\""), std::string::npos);
+    EXPECT_EQ(std::string(e.what()).find(copy), std::string::npos);
+    EXPECT_EQ(Rows(db, AllPlaces), before);
+    EXPECT_FALSE(UpToDateWith(db, delivered));
+}
+
+// An atlas with no places, or far fewer than the copy took from the atlas
+// before, is no newer package but a broken one: it is refused, saying so,
+// and the places the user never touched stay.
+TEST_F(UserCopy, AnAtlasEmptiedOrFarSmallerIsRefused)
+{
+    const struct {
+        const char* what;
+        const char* places;
+        const char* zones;
+    } atlases[] = {
+        {"no places", "Place ID,Country ID,PlaceName,Latitude,Longitude\n", EditingCountries},
+        {"one place of six", "Place ID,Country ID,PlaceName,Latitude,Longitude\n11,100,Kabul,34N31,69E11\n",
+         EditingCountries},
+        {"no zones", EditingPlaces, "Country ID,Country,Zone\n"},
+    };
+    {
+        Database db(copy, OpenMode::ReadWrite);
+        db.Execute("DELETE FROM Places WHERE \"Place ID\" = 22");
+    }
+    const std::vector<std::string> before = CopysPlaces();
+    for (const auto& atlas : atlases) {
+        SCOPED_TRACE(atlas.what);
+        BuildAtlas(scratch, delivered + ".new", {atlas.zones, atlas.places, "Place ID,PlaceName,OtherName\n"});
+        fs::rename(delivered + ".new", delivered);
+        Database db(copy, OpenMode::ReadWrite);
+        const DbError e = RefusedUpgrade(db);
+        SCOPED_TRACE(e.what());
+        EXPECT_EQ(e.File(), delivered);
+        EXPECT_NE(std::string(e.what()).find("\"" + delivered + "\""), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("incomplete"), std::string::npos);
+        EXPECT_EQ(Rows(db, AllPlaces), before);
+        EXPECT_FALSE(UpToDateWith(db, delivered));
+    }
+}
+
+// A copy that refuses the atlas's rows (a rule of the user's own, added with
+// an SQLite browser) is told in words, naming the copy and the rule's
+// reason, never as the statements of the upgrade; the copy stays as it was.
+TEST_F(UserCopy, ACopyThatRefusesTheAtlasIsToldInWords)
+{
+    {
+        Database db(copy, OpenMode::ReadWrite);
+        db.Execute("CREATE TRIGGER \"only mine\" BEFORE INSERT ON Places BEGIN "
+                   "SELECT RAISE(ABORT, 'only places of my own'); END;");
+    }
+    const std::vector<std::string> before = CopysPlaces();
+    InstallNewAtlas();
+    Database db(copy, OpenMode::ReadWrite);
+    const DbError e = RefusedUpgrade(db);
+    const std::string told = e.what();
+    SCOPED_TRACE(told);
+    EXPECT_EQ(e.File(), copy);
+    EXPECT_EQ(told.rfind("The database file \"" + copy + "\" ", 0), 0u);
+    EXPECT_NE(told.find("only places of my own"), std::string::npos);
+    for (const char* sql : {"INSERT", "SELECT", "main.", "Cannot run"})
+        EXPECT_EQ(told.find(sql), std::string::npos) << sql;
+    EXPECT_EQ(Rows(db, AllPlaces), before);
+    EXPECT_FALSE(UpToDateWith(db, delivered));
+}
+
+// Two first starts at once (a double click twice) with the program folder
+// read-only: each makes its own draft, whoever puts it in place first wins
+// and the other opens that copy. Every round ends with one sound copy,
+// holding the atlas's places and its records, and both starts go on.
+TEST(FirstStarts, TwoAtOnceLeaveOneSoundCopyAndBothGoOn)
+{
+    ScratchFolder program, user, scratch;
+    const std::string delivered = program.File(std::string(DataDatabaseFile));
+    BuildAtlas(scratch, delivered, OldAtlas);
+    const std::vector<std::string> atlasPlaces = [&] {
+        Database db(delivered, OpenMode::ReadOnly);
+        return Rows(db, AllPlaces);
+    }();
+    const fs::perms installed = fs::status(program.Path()).permissions();
+    fs::permissions(program.Path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string userFolder = user.File("Tarvik " + std::to_string(round));
+        const std::string copy = userFolder + "/" + std::string(DataDatabaseFile);
+        std::latch together(2);
+        std::string used[2], problem[2];
+        auto start = [&](int which) {
+            together.arrive_and_wait();
+            try {
+                used[which] = DataDatabasePath(program.Path().string(), userFolder, false);
+                Database db(used[which], OpenMode::ReadWrite);
+                db.Execute("UPDATE Places SET Latitude = Latitude WHERE 0");
+            } catch (const std::exception& e) {
+                problem[which] = e.what();
+            }
+        };
+        std::thread first(start, 0), second(start, 1);
+        first.join();
+        second.join();
+        for (int which : {0, 1}) {
+            EXPECT_EQ(problem[which], "");
+            EXPECT_EQ(used[which], copy);
+        }
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(userFolder))
+            left.push_back(entry.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string>{std::string(DataDatabaseFile)}) << "a draft was left";
+        Database db(copy, OpenMode::ReadWrite);
+        EXPECT_TRUE(UpToDateWith(db, delivered));
+        EXPECT_EQ(Rows(db, AllPlaces), atlasPlaces);
+        db.Execute("DELETE FROM Places WHERE \"Place ID\" = 22");
+        EXPECT_EQ(Rows(db, "SELECT \"Table\", \"Row ID\" FROM UserRows"), std::vector<std::string>{"Places,22"});
+    }
+    fs::permissions(program.Path(), installed);
 }
 
 } // namespace

@@ -195,7 +195,8 @@ TEST_F(ZoneEditing, DeleteTakesTheZoneWithItsPlacesAndShowsTheFirstZone)
 }
 
 // The zone and its places go in one transaction: when its places cannot
-// go, the zone stays too, shown and in edit as before.
+// go, the zone stays too, shown and in edit as before, and the user is told
+// so in words with the reason the file gave (never the statements).
 TEST_F(ZoneEditing, AZoneWhosePlacesCannotGoStaysWithThem)
 {
     db.Execute("CREATE TRIGGER refuse BEFORE DELETE ON Places BEGIN SELECT RAISE(ABORT, 'refused'); END;");
@@ -203,7 +204,14 @@ TEST_F(ZoneEditing, AZoneWhosePlacesCannotGoStaysWithThem)
     ZoneEditor editor(Countries());
     editor.Find("India");
     messages.answers = {Answer::Yes};
-    EXPECT_THROW(editor.Delete(), DbError);
+    try {
+        editor.Delete();
+        ADD_FAILURE() << "deleted";
+    } catch (const DbError& e) {
+        const std::string told = e.what();
+        EXPECT_EQ(told, "The time zone \"India\" was not deleted: the database file \"" + db.Path() +
+                            "\" refused the change (refused). Nothing was changed.");
+    }
     EXPECT_EQ(AllZones(), zones);
     EXPECT_EQ(PlacesOf(200).size(), 3u);
     EXPECT_EQ(editor.boxes.name, "India");

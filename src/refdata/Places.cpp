@@ -101,13 +101,14 @@ std::vector<PlaceEntry> PlaceList(Database& data, long long countryId)
     // A file made before other names or populations were kept has none.
     const bool named = data.HasTable("PlaceNames");
     const bool populations = data.HasTable("PlacePopulations");
-    std::string sql = std::string("SELECT p.\"Place ID\", p.\"PlaceName\", ")
-        + (named ? "n.\"OtherName\", " : "NULL, ") + (populations ? "q.\"Population\" " : "NULL ")
-        + "FROM Places p "
-        + (named ? "LEFT JOIN PlaceNames n ON n.\"Place ID\" = p.\"Place ID\" " : "")
-        + (populations ? "LEFT JOIN PlacePopulations q ON q.\"Place ID\" = p.\"Place ID\" " : "")
-        + "WHERE p.\"Country ID\" = ? ORDER BY p.\"PlaceName\" COLLATE " + NameCollation + ", p.\"Place ID\""
-        + (named ? ", n.rowid" : "");
+    const std::string columns = std::string(named ? "n.\"OtherName\"" : "NULL") + ", "
+                                + (populations ? "q.\"Population\"" : "NULL") + " ";
+    const std::string joins =
+        std::string(named ? "LEFT JOIN PlaceNames n ON n.\"Place ID\" = p.\"Place ID\" " : "")
+        + (populations ? "LEFT JOIN PlacePopulations q ON q.\"Place ID\" = p.\"Place ID\" " : "");
+    const std::string sql = "SELECT p.\"Place ID\", p.\"PlaceName\", " + columns + "FROM Places p " + joins
+                            + "WHERE p.\"Country ID\" = ? ORDER BY p.\"PlaceName\" COLLATE " + NameCollation
+                            + (named ? ", p.\"Place ID\", n.rowid" : ", p.\"Place ID\"");
     std::vector<PlaceEntry> places;
     Statement st(data, sql);
     st.Bind(1, Value(countryId));

@@ -277,7 +277,7 @@ bool isProse(const std::string& text)
         return false;
     const std::string head = lower(text.substr(0, text.find_first_of(" (")));
     for (const char* sql : {"select", "insert", "update", "delete", "create", "drop", "pragma", "alter",
-                            "with", "attach", "begin", "commit", "rollback", "replace", "where"})
+                            "with", "attach", "begin", "commit", "rollback", "replace", "where", "from", "left"})
         if (head == sql)
             return false;
     return std::any_of(words.begin(), words.end(), [](const std::string& w) {

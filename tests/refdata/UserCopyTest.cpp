@@ -326,7 +326,8 @@ TEST_F(UserCopy, AnAtlasEmptiedOrFarSmallerIsRefused)
     const std::vector<std::string> before = CopysPlaces();
     for (const auto& atlas : atlases) {
         SCOPED_TRACE(atlas.what);
-        BuildAtlas(scratch, delivered + ".new", {atlas.zones, atlas.places, "Place ID,PlaceName,OtherName\n"});
+        BuildAtlas(scratch, delivered + ".new",
+                   {atlas.zones, atlas.places, "Place ID,PlaceName,OtherName\n", "Place ID,Population\n"});
         fs::rename(delivered + ".new", delivered);
         Database db(copy, OpenMode::ReadWrite);
         const DbError e = RefusedUpgrade(db);

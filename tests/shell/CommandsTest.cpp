@@ -347,6 +347,87 @@ TEST_F(CommandsTest, ThePaperChosenInPrintSetupIsThePaperOfTheNextJobs)
     printer.setPageLayout(before);
 }
 
+// The paper and orientation of Print Setup are kept with the settings when
+// they are saved at the end, and are the paper of the next start's jobs, on
+// the printer and in PDF files; a stored paper the program does not know
+// leaves the printer's own.
+TEST_F(CommandsTest, ThePaperOfPrintSetupIsKeptWithTheSettingsForTheNextStart)
+{
+    QPrinter& printer = ShellPrinter();
+    const QPageLayout before = printer.pageLayout();
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, before.margins());
+    const struct {
+        const char* what;
+        QPageSize::PageSizeId paper;
+        QPageLayout::Orientation orientation;
+        const char* storedPaper;
+        const char* storedOrientation;
+        QSizeF points;
+    } cases[] = {
+        {"Letter", QPageSize::Letter, QPageLayout::Portrait, "Letter", "Portrait", {612, 792}},
+        {"Legal landscape", QPageSize::Legal, QPageLayout::Landscape, "Legal", "Landscape", {1008, 612}},
+        {"A5", QPageSize::A5, QPageLayout::Portrait, "A5", "Portrait", {419.5, 595.3}},
+    };
+    const QString pdf = QString::fromStdString(folder.File("job.pdf"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        printer.setPageLayout(a4);
+        {
+            frmMain& w = StartShown();
+            whileOther = [&](QDialog& d) {
+                auto* setup = dynamic_cast<QPageSetupDialog*>(&d);
+                ASSERT_NE(setup, nullptr);
+                setup->printer()->setPageSize(QPageSize(c.paper));
+                setup->printer()->setPageOrientation(c.orientation);
+            };
+            w.mnuFilePageSetup->trigger();
+            whileOther = nullptr;
+            messages.answers = {Answer::Yes};
+            bool cancel = false;
+            w.Form_Unload(cancel);
+            ASSERT_FALSE(cancel);
+        }
+        const QSettings stored(settingsFile, QSettings::IniFormat);
+        EXPECT_EQ(stored.value(QStringLiteral("Settings/Paper Size")).toString(), QLatin1String(c.storedPaper));
+        EXPECT_EQ(stored.value(QStringLiteral("Settings/Orientation")).toString(),
+                  QLatin1String(c.storedOrientation));
+        window.reset();
+        CloseReferenceDatabases();
+
+        // The next start: the printer is back at its own paper until the
+        // settings are read.
+        printer.setPageLayout(a4);
+        frmMain& w = StartShown();
+        EXPECT_EQ(printer.pageLayout().pageSize().id(), c.paper);
+        EXPECT_EQ(printer.pageLayout().orientation(), c.orientation);
+        choosePrinter = [&](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            return true;
+        };
+        QFile::remove(pdf);
+        whileShown = [](prPreview& p) { p.cmdPrint->click(); };
+        ASSERT_TRUE(PressPreview(w));
+        whileShown = nullptr;
+        choosePrinter = [](QPrinter&) { return false; };
+        const QSizeF sheet = PdfSheetSize(pdf);
+        EXPECT_NEAR(sheet.width(), c.points.width(), 0.5);
+        EXPECT_NEAR(sheet.height(), c.points.height(), 0.5);
+        window.reset();
+        CloseReferenceDatabases();
+    }
+
+    // Stored values the program does not know change nothing.
+    StoreSetting(QStringLiteral("Paper Size"), QStringLiteral("Napkin"));
+    StoreSetting(QStringLiteral("Orientation"), QStringLiteral("Sideways"));
+    printer.setPageLayout(a4);
+    Start();
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+    printer.setPageLayout(before);
+}
+
 TEST_F(CommandsTest, TheSettingsDialogShowsTheSettingsInEffectAndOkStoresThem)
 {
     StoreSetting(QStringLiteral("Owner Address"), QStringLiteral("12 Mall Road"));

@@ -85,6 +85,20 @@ protected:
         EXPECT_EQ(opened, 1);
         whileOther = nullptr;
     }
+
+    // Chooses the paper in Print Setup, as the dialog leaves the printer
+    // when the user accepts it.
+    void ChoosePaper(frmMain& w, QPageSize::PageSizeId paper, QPageLayout::Orientation orientation)
+    {
+        whileOther = [&](QDialog& d) {
+            auto* setup = dynamic_cast<QPageSetupDialog*>(&d);
+            ASSERT_NE(setup, nullptr);
+            setup->printer()->setPageSize(QPageSize(paper));
+            setup->printer()->setPageOrientation(orientation);
+        };
+        w.mnuFilePageSetup->trigger();
+        whileOther = nullptr;
+    }
 };
 
 TEST_F(CommandsTest, ClosingAsksWhetherToKeepTheFourChoices)
@@ -222,7 +236,7 @@ TEST_F(CommandsTest, TheTitlePageAndTheAboutBoxTellTheVersionTheLicenceAndTheCre
     for (const bool installed : {false, true}) {
         SCOPED_TRACE(installed ? "installed" : "a build");
         if (installed) {
-            prefix.Write("share/doc/tarvik/LICENSE", "the licence");
+            prefix.Write("share/doc/tarvik/copyright", "the licences");
             Program().ProgramFolder = prefix.File("share/tarvik");
         }
         WhileOpen<frmAbout>(w.mnuAbout, [&](frmAbout& about) {
@@ -313,15 +327,7 @@ TEST_F(CommandsTest, ThePaperChosenInPrintSetupIsThePaperOfTheNextJobs)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        whileOther = [&](QDialog& d) {
-            auto* setup = dynamic_cast<QPageSetupDialog*>(&d);
-            ASSERT_NE(setup, nullptr);
-            // As the dialog leaves the printer when the user accepts it.
-            setup->printer()->setPageSize(QPageSize(c.paper));
-            setup->printer()->setPageOrientation(c.orientation);
-        };
-        w.mnuFilePageSetup->trigger();
-        whileOther = nullptr;
+        ChoosePaper(w, c.paper, c.orientation);
         for (const bool wholeRun : {false, true}) {
             QFile::remove(pdf);
             if (wholeRun) {
@@ -373,15 +379,8 @@ TEST_F(CommandsTest, ThePaperOfPrintSetupIsKeptWithTheSettingsForTheNextStart)
         SCOPED_TRACE(c.what);
         printer.setPageLayout(a4);
         {
-            frmMain& w = StartShown();
-            whileOther = [&](QDialog& d) {
-                auto* setup = dynamic_cast<QPageSetupDialog*>(&d);
-                ASSERT_NE(setup, nullptr);
-                setup->printer()->setPageSize(QPageSize(c.paper));
-                setup->printer()->setPageOrientation(c.orientation);
-            };
-            w.mnuFilePageSetup->trigger();
-            whileOther = nullptr;
+            ChoosePaper(StartShown(), c.paper, c.orientation);
+            frmMain& w = *window;
             messages.answers = {Answer::Yes};
             bool cancel = false;
             w.Form_Unload(cancel);

@@ -12,7 +12,7 @@
 # dependencies are those of their shared libraries (dpkg-shlibdeps) and the
 # fonts the Hindi pages are drawn with. Each package's documents hold the
 # copyright file, with the full text of the AGPL (Debian's common licences
-# hold none), and a Debian changelog.
+# hold none), and a Debian changelog (changelog.gz).
 
 # The copyright file as installed: the sources of the data with their
 # licences (Debian's machine-readable format) and the licence's full text.
@@ -40,7 +40,9 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${PROJECT_SOURCE_DIR}/data/doc/copyright ${PROJECT_SOURCE_DIR}/LICENSE)
 
 # A Debian changelog for each package: the release of this version, dated
-# by the release date of CMakeLists.txt.
+# by the release date of CMakeLists.txt. The packages are native (their
+# version has no Debian revision), so the file is changelog.gz. The project
+# has no address yet: the trailer's stays empty, as the Maintainer's.
 execute_process(COMMAND env LC_ALL=C date -u -R -d "${TARVIK_RELEASE_DATE} 12:00"
                 OUTPUT_VARIABLE tarvik_release_rfc2822 OUTPUT_STRIP_TRAILING_WHITESPACE
                 RESULT_VARIABLE date_failed)
@@ -61,7 +63,7 @@ foreach(package tarvik tarvik-tools tarvik-data)
   else()
     set(component data)
   endif()
-  set(changelog ${TARVIK_CHANGELOG_DIR}/${package}/changelog.Debian)
+  set(changelog ${TARVIK_CHANGELOG_DIR}/${package}/changelog)
   file(WRITE ${changelog}.new
 "${package} (${PROJECT_VERSION}) unstable; urgency=medium
 

@@ -71,24 +71,24 @@ dpkg-deb -c "$program" | grep -q 'usr/bin/chartdump' && fail "the tools are in t
 dpkg-deb -c "$program" | grep -q 'usr/share/tarvik/' && fail "the databases are in the program's package"
 for f in usr/bin/tarvik usr/share/applications/tarvik.desktop usr/share/icons/hicolor/scalable/apps/tarvik.svg \
          usr/share/metainfo/io.github.tarvik.Tarvik.metainfo.xml usr/share/man/man1/tarvik.1.gz \
-         usr/share/doc/tarvik/README.md usr/share/doc/tarvik/copyright usr/share/doc/tarvik/changelog.Debian.gz; do
+         usr/share/doc/tarvik/README.md usr/share/doc/tarvik/copyright usr/share/doc/tarvik/changelog.gz; do
   [ -f "$root/$f" ] || fail "$f is not in the program's package"
 done
 dpkg -x "$tools" "$root"
 for f in usr/bin/chartdump usr/bin/renderpages usr/share/man/man1/chartdump.1.gz \
          usr/share/man/man1/renderpages.1.gz usr/share/doc/tarvik-tools/copyright \
-         usr/share/doc/tarvik-tools/changelog.Debian.gz; do
+         usr/share/doc/tarvik-tools/changelog.gz; do
   [ -f "$root/$f" ] || fail "$f is not in the tools' package"
 done
 dpkg-deb -c "$data" | grep -q 'usr/bin/' && fail "executables are in the data's package"
 dpkg -x "$data" "$root"
 for f in usr/share/tarvik/Tarvik-Dat.MDB usr/share/tarvik/Tarvik-Def.MDB usr/share/tarvik/Tarvik-Zyv.mdb \
          usr/share/tarvik/Tarvik-Eph.dat usr/share/doc/tarvik-data/copyright \
-         usr/share/doc/tarvik-data/changelog.Debian.gz; do
+         usr/share/doc/tarvik-data/changelog.gz; do
   [ -f "$root/$f" ] || fail "$f is not in the data's package"
 done
 for package in tarvik tarvik-tools tarvik-data; do
-  zcat "$root/usr/share/doc/$package/changelog.Debian.gz" | head -1 | grep -q "^$package ($version) " ||
+  zcat "$root/usr/share/doc/$package/changelog.gz" | head -1 | grep -q "^$package ($version) " ||
     fail "the changelog of $package does not begin with its release $version"
 done
 
@@ -100,8 +100,10 @@ for exe in tarvik chartdump renderpages; do
   readelf -h "$file" | grep -q 'Type: *DYN' || fail "usr/bin/$exe is no position-independent executable"
   readelf -lW "$file" | grep -q 'GNU_RELRO' || fail "usr/bin/$exe has no read-only relocations (RELRO)"
   readelf -dW "$file" | grep -Eq 'BIND_NOW|FLAGS_1.*NOW' || fail "usr/bin/$exe does not bind at start (BIND_NOW)"
-  nm -D "$file" | grep -qw '__stack_chk_fail' || fail "usr/bin/$exe has no stack protector"
-  nm -D "$file" | grep -Eq ' U __[a-z_]+_chk(@|$)' || fail "usr/bin/$exe calls no checked library function"
+  # (Kept in a file: grep -q ends before nm, which pipefail would take for a failure.)
+  nm -D "$file" >"$out/symbols"
+  grep -qw '__stack_chk_fail' "$out/symbols" || fail "usr/bin/$exe has no stack protector"
+  grep -Eq ' U __[a-z_]+_chk(@|$)' "$out/symbols" || fail "usr/bin/$exe calls no checked library function"
   if readelf -SW "$file" | grep -q '\.debug_'; then
     fail "usr/bin/$exe carries debug information"
   fi
@@ -111,9 +113,11 @@ for exe in tarvik chartdump renderpages; do
 done
 
 # lintian's errors and warnings, all of them but the maintainer's address,
-# which the project has not yet.
+# which the project has not yet (in the Maintainer field and the changelog's
+# trailer).
 if command -v lintian >/dev/null; then
-  lintian --pedantic -I --suppress-tags malformed-contact --fail-on error,warning \
+  lintian --pedantic -I --suppress-tags malformed-contact,bogus-mail-host-in-debian-changelog \
+          --fail-on error,warning \
           "$program" "$tools" "$data" >"$out/lintian.log" 2>&1 ||
     fail "lintian: $(grep -E '^[EW]:' "$out/lintian.log" || cat "$out/lintian.log")"
 else

@@ -24,7 +24,7 @@ for f in bin/tarvik share/tarvik/Tarvik-Dat.MDB share/tarvik/Tarvik-Def.MDB shar
          share/tarvik/Tarvik-Eph.dat \
          share/applications/tarvik.desktop share/icons/hicolor/scalable/apps/tarvik.svg \
          share/metainfo/io.github.tarvik.Tarvik.metainfo.xml share/man/man1/tarvik.1.gz \
-         share/doc/tarvik/README.md share/doc/tarvik/copyright share/doc/tarvik/changelog.Debian.gz; do
+         share/doc/tarvik/README.md share/doc/tarvik/copyright share/doc/tarvik/changelog.gz; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
 [ -x "$prefix/bin/tarvik" ] || fail "bin/tarvik cannot be run"

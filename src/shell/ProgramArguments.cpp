@@ -7,13 +7,10 @@ namespace tarvik {
 namespace {
 
 constexpr const char* Usage =
-    "Usage: tarvik\n"
-    "       tarvik --help | --version\n"
+    "Usage: tarvik [--help | --version]\n"
     "Prepares horoscopes in the Indian sidereal tradition, previewed, printed\n"
     "or saved as PDF, in a window of its own; it takes no other arguments.\n"
-    "\n"
-    "  -h, --help     print this text and exit\n"
-    "      --version  print the program's version and exit\n";
+    "--help (or -h) prints this text, --version the program's version.\n";
 
 constexpr int BadArguments = 2;
 

@@ -73,8 +73,11 @@ QtTextSurface::ShapedText& QtTextSurface::Shaped(std::string_view text)
     Face& f = face();
     if (const auto known = f.shaped.find(text); known != f.shaped.end())
         return known->second;
-    if (f.shaped.size() >= MostShapedKept)
-        f.shaped.clear();
+    if (kept_ >= MostShapedKept) {
+        for (auto& [key, other] : faces_)
+            other.shaped.clear();
+        kept_ = 0;
+    }
     ShapedText shaped;
     shaped.text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     shaped.layout = std::make_unique<QTextLayout>(shaped.text, f.font);
@@ -82,6 +85,7 @@ QtTextSurface::ShapedText& QtTextSurface::Shaped(std::string_view text)
     if (shaped.ascent)
         shaped.width = shaped.layout->lineAt(0).horizontalAdvance();
     ++shapings_;
+    ++kept_;
     return f.shaped.emplace(text, std::move(shaped)).first->second;
 }
 

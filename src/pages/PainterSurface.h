@@ -88,8 +88,9 @@ public:
     // while it is kept).
     std::size_t TextsShaped() const { return shapings_; }
 
-    // At most this many shaped texts are kept in a face: a long run starts
-    // afresh now and then.
+    // At most this many shaped texts are kept (some 15 MB; a print run of a
+    // horoscope shapes some 8,500): a long run or a preview open for long
+    // starts afresh now and then.
     static constexpr std::size_t MostShapedKept = 8192;
 
 protected:
@@ -146,6 +147,7 @@ private:
     TextFont lastFont_;
     Face* lastFace_ = nullptr;
     std::size_t shapings_ = 0;
+    std::size_t kept_ = 0;   // shaped texts kept in all faces
 };
 
 class PainterSurface : public QtTextSurface {

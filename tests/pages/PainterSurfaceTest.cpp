@@ -182,14 +182,19 @@ TEST_F(PainterSurfaceTest, EachTextIsShapedOnceOnEverySurface)
     printed.Finish();
 }
 
-// The shaped texts a surface keeps are bounded: past the bound it starts
-// afresh, and a text it shaped before is shaped again.
+// The shaped texts a surface keeps, in all its faces together, are
+// bounded: past the bound it starts afresh, and a text it shaped before is
+// shaped again.
 TEST_F(PainterSurfaceTest, ShapedTextsKeptAreBounded)
 {
     ImageSurface s(72);
-    for (std::size_t i = 0; i <= QtTextSurface::MostShapedKept; ++i)
+    const auto inFace = [&](std::size_t i) { s.Font.Size = 8 + static_cast<double>(i % 3); };
+    for (std::size_t i = 0; i <= QtTextSurface::MostShapedKept; ++i) {
+        inFace(i);
         s.TextWidth(std::to_string(i));
+    }
     EXPECT_EQ(s.TextsShaped(), QtTextSurface::MostShapedKept + 1);
+    inFace(0);
     s.TextWidth("0");
     EXPECT_EQ(s.TextsShaped(), QtTextSurface::MostShapedKept + 2);
 }

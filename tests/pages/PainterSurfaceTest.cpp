@@ -119,24 +119,39 @@ TEST_F(PainterSurfaceTest, TextMetricsDoNotDependOnTheDevice)
     }
 }
 
-// A text measures as Qt advances it in its font, whatever it holds: the
-// blank after a word, conjuncts and vowel signs, letters of another script,
-// a bold or underlined face.
+namespace {
+
+// Texts in the program's faces: the blank after a word, conjuncts and vowel
+// signs, letters of another script (some drawn from a fallback font), a
+// bold or underlined face, one text in two faces.
+struct TextInFace {
+    const char* face;
+    double size;
+    bool bold;
+    bool underline;
+    const char* text;
+
+    TextFont Font() const { return {face, size, bold, false, underline}; }
+};
+const TextInFace TextsInFaces[] = {
+    {"Tarvik English", 9, false, false, "Jupiter in Sagittarius, 12:34:56"},
+    {"Tarvik English", 9, true, false, "Jupiter in Sagittarius, 12:34:56"},
+    {"Tarvik English", 10, false, false, "word "},
+    {"Tarvik English", 10, false, false, " "},
+    {"Tarvik English", 12, true, true, "Asha Sharma / Ravi Verma"},
+    {"Tarvik English", 9, false, false, "Asha \u0789\u07a6\u078d\u07a6 \u4e2d\u6587"},
+    {"Tarvik", 13, false, false, "कृष्णमूर्ति पद्धति और ग्रहों की दृष्टि "},
+    {"Tarvik", 15, true, true, "आदित्य प्रत्यन्तर दशा 3"},
+};
+
+} // namespace
+
+// A text measures as Qt advances it in its font, whatever it holds.
 TEST_F(PainterSurfaceTest, ATextMeasuresAsQtAdvancesIt)
 {
     ImageSurface s(72);
-    struct Case { const char* face; double size; bool bold; bool underline; const char* text; };
-    const Case cases[] = {
-        {"Tarvik English", 9, false, false, "Jupiter in Sagittarius, 12:34:56"},
-        {"Tarvik English", 10, false, false, "word "},
-        {"Tarvik English", 10, false, false, " "},
-        {"Tarvik English", 12, true, true, "Asha Sharma / Ravi Verma"},
-        {"Tarvik English", 9, false, false, "Asha \u0789\u07a6\u078d\u07a6 \u4e2d\u6587"},
-        {"Tarvik", 13, false, false, "कृष्णमूर्ति पद्धति और ग्रहों की दृष्टि "},
-        {"Tarvik", 15, true, true, "आदित्य प्रत्यन्तर दशा 3"},
-    };
-    for (const Case& c : cases) {
-        s.Font = {c.face, c.size, c.bold, false, c.underline};
+    for (const TextInFace& c : TextsInFaces) {
+        s.Font = c.Font();
         const QFontMetricsF qt(QtTextSurface::QtFont(s.Font));
         EXPECT_EQ(s.TextWidth(c.text), qt.horizontalAdvance(QString::fromUtf8(c.text))) << c.text;
     }
@@ -148,14 +163,6 @@ TEST_F(PainterSurfaceTest, ATextMeasuresAsQtAdvancesIt)
 // the page header on every page).
 TEST_F(PainterSurfaceTest, EachTextIsShapedOnceOnEverySurface)
 {
-    struct Case { const char* face; double size; bool bold; bool underline; const char* text; };
-    const Case cases[] = {
-        {"Tarvik English", 9, false, false, "Jupiter in Sagittarius"},
-        {"Tarvik English", 9, true, false, "Jupiter in Sagittarius"},
-        {"Tarvik English", 12, true, true, "Heading"},
-        {"Tarvik", 13, false, false, "कृष्णमूर्ति पद्धति"},
-        {"Tarvik English", 9, false, false, "Asha \u0789\u07a6\u078d\u07a6"},   // drawn partly from a fallback font
-    };
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(path("job.pdf")));
@@ -166,8 +173,8 @@ TEST_F(PainterSurfaceTest, EachTextIsShapedOnceOnEverySurface)
         {"preview", &preview}, {"PDF", &pdf}, {"printer", &printed}};
     for (const auto& [what, surface] : surfaces) {
         for (int round = 0; round < 2; ++round) {
-            for (const Case& c : cases) {
-                surface->Font = {c.face, c.size, c.bold, false, c.underline};
+            for (const TextInFace& c : TextsInFaces) {
+                surface->Font = c.Font();
                 surface->CurrentX = 1000;
                 surface->CurrentY = 1000;
                 EXPECT_GT(surface->TextWidth(c.text), 0) << what << ": " << c.text;
@@ -175,7 +182,7 @@ TEST_F(PainterSurfaceTest, EachTextIsShapedOnceOnEverySurface)
                 surface->Print(c.text);
                 surface->TextWidth(c.text);
             }
-            EXPECT_EQ(surface->TextsShaped(), std::size(cases)) << what << ", round " << round + 1;
+            EXPECT_EQ(surface->TextsShaped(), std::size(TextsInFaces)) << what << ", round " << round + 1;
         }
     }
     pdf.Finish();

@@ -5,6 +5,7 @@
 // and a batch of births cast and written as JSON.
 
 #include "Batch.h"
+#include "ChartJson.h"
 #include "DumpOptions.h"
 #include "calc/Chart.h"
 #include "calc/Ephemeris.h"
@@ -16,6 +17,9 @@
 #include <swephexp.h>
 
 #include <benchmark/benchmark.h>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -111,8 +115,9 @@ void BM_ReadBirthLine(benchmark::State& state)
 }
 BENCHMARK(BM_ReadBirthLine);
 
-// A batch of 1,000 births as chartdump runs it: every line checked, then
-// each chart cast and its JSON handed on (here only counted).
+// A batch file of 1,000 births as chartdump runs it: every line checked in
+// a first pass, then each chart cast and its JSON handed on (here only
+// counted) in a second.
 void BM_ChartdumpBatch(benchmark::State& state)
 {
     constexpr int births = 1000;
@@ -123,16 +128,26 @@ void BM_ChartdumpBatch(benchmark::State& state)
                 std::to_string(i % 60) + (i % 3 ? "N" : "S") + "15 --lon " + std::to_string(i % 180) +
                 (i % 2 ? "E" : "W") + "30 --zone " + std::to_string(i % 180 / 15 * 15) + (i % 2 ? "E" : "W") +
                 "00\n";
+    const int fd = ::memfd_create("births", MFD_CLOEXEC);
+    if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+        state.SkipWithError("no file in memory for the batch");
+        return;
+    }
     ResetProgramState();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(chartdump::CheckBatch(text));
+        ::lseek(fd, 0, SEEK_SET);
+        chartdump::LineReader check(fd);
+        benchmark::DoNotOptimize(chartdump::ReadBatch(check, "births", "births", [](const auto&) { return true; }));
+        ::lseek(fd, 0, SEEK_SET);
+        chartdump::LineReader cast(fd);
         std::size_t bytes = 0;
-        chartdump::WriteBatch(text, [&](const std::string& json) {
-            bytes += json.size();
+        chartdump::ReadBatch(cast, "births", "births", [&](const chartdump::DumpRequest& birth) {
+            bytes += chartdump::ChartJson(birth).size();
             return true;
         });
         benchmark::DoNotOptimize(bytes);
     }
+    ::close(fd);
     state.SetItemsProcessed(state.iterations() * births);
 }
 BENCHMARK(BM_ChartdumpBatch)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,7 @@
 # chartdump --batch on many births: the time and the peak memory of the
 # whole run, for one chartdump or several on the same births in the same
 # run (the build's against one built from another commit, say), and whether
-# their outputs are the same bytes.
+# their outputs are the same bytes; the charts each wrote are counted.
 #
 #     bash bench/chartdump-batch.sh [-n BIRTHS] CHARTDUMP [CHARTDUMP ...]
 #
@@ -38,19 +38,24 @@ awk -v n="$births" 'BEGIN {
 }' > "$work/births.txt"
 
 printf '%s births (%s bytes)\n' "$births" "$(wc -c < "$work/births.txt")"
-printf '%-50s %9s %12s  %s\n' chartdump seconds "peak MB" "output"
+printf '%-50s %9s %12s %9s  %s\n' chartdump seconds "peak MB" charts "output"
 first=""
 for tool in "$@"; do
   if [ -x /usr/bin/time ]; then
-    sum=$(/usr/bin/time -f '%e %M' -o "$work/time" "$tool" --batch "$work/births.txt" | sha1sum | cut -c1-12)
+    sum=$(/usr/bin/time -f '%e %M' -o "$work/time" "$tool" --batch "$work/births.txt" |
+            tee >(wc -l > "$work/charts") | sha1sum | cut -c1-12)
     read -r seconds kilobytes < "$work/time"
     peak=$(awk -v k="$kilobytes" 'BEGIN { printf "%.1f", k / 1024 }')
   else
     start=$(date +%s.%N)
-    sum=$("$tool" --batch "$work/births.txt" | sha1sum | cut -c1-12)
+    sum=$("$tool" --batch "$work/births.txt" | tee >(wc -l > "$work/charts") | sha1sum | cut -c1-12)
     seconds=$(awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN { printf "%.2f", e - s }')
     peak="-"
   fi
+  # The count comes from a process of its own: wait until it is written.
+  for _ in $(seq 50); do [ -s "$work/charts" ] && break; sleep 0.1; done
+  charts=$(cat "$work/charts")
+  rm -f "$work/charts"
   same=""
   if [ -z "$first" ]; then
     first=$sum
@@ -59,5 +64,5 @@ for tool in "$@"; do
   else
     same=" (DIFFERS from the first)"
   fi
-  printf '%-50s %9s %12s  %s%s\n' "$tool" "$seconds" "$peak" "$sum" "$same"
+  printf '%-50s %9s %12s %9s  %s%s\n' "$tool" "$seconds" "$peak" "$charts" "$sum" "$same"
 done

@@ -1,20 +1,94 @@
 # The program as a distribution installs it: its documents, its AppStream
 # description for software centres, its manual pages, and the Debian
 # packages cpack -G DEB makes from the install rules:
-#   tarvik        the program, its databases, desktop entry, icon, metainfo,
-#                 manual page and documents (component "program")
+#   tarvik        the program, its desktop entry, icon, metainfo, manual page
+#                 and documents (component "program")
 #   tarvik-tools  chartdump and renderpages with their manual pages
-#                 (component "tools"; it needs the databases of "tarvik")
-# Both are stripped, and their dependencies are those of their shared
-# libraries (dpkg-shlibdeps) and the fonts the Hindi pages are drawn with.
+#                 (component "tools")
+#   tarvik-data   the databases and the ephemeris table, the same bytes on
+#                 every architecture (component "data", Architecture: all);
+#                 the other two depend on it at their own version
+# The executables are stripped, and carry no .comment section; their
+# dependencies are those of their shared libraries (dpkg-shlibdeps) and the
+# fonts the Hindi pages are drawn with. Each package's documents hold the
+# copyright file, with the full text of the AGPL (Debian's common licences
+# hold none), and a Debian changelog (changelog.gz).
 
-# README, the licence and the data sources with their licences (Debian's
-# machine-readable copyright format).
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
-              ${PROJECT_SOURCE_DIR}/data/doc/copyright
-        DESTINATION ${TARVIK_INSTALL_DOCDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/data/doc/copyright
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvik-tools COMPONENT tools EXCLUDE_FROM_ALL)
+# The copyright file as installed: the sources of the data with their
+# licences (Debian's machine-readable format) and the licence's full text.
+file(READ ${PROJECT_SOURCE_DIR}/data/doc/copyright tarvik_copyright)
+# Each line of the licence indented by a blank, an empty one as " .".
+execute_process(COMMAND sed -e "s/^$/./" -e "s/^/ /" ${PROJECT_SOURCE_DIR}/LICENSE
+                OUTPUT_VARIABLE tarvik_licence_text RESULT_VARIABLE sed_failed)
+if(sed_failed)
+  message(FATAL_ERROR "The licence ${PROJECT_SOURCE_DIR}/LICENSE cannot be read")
+endif()
+if(NOT tarvik_licence_text MATCHES "\n$")
+  string(APPEND tarvik_licence_text "\n")
+endif()
+set(tarvik_licence_anchor " https://www.gnu.org/licenses/agpl-3.0.html.\n")
+string(FIND "${tarvik_copyright}" "${tarvik_licence_anchor}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "data/doc/copyright: the AGPL paragraph must end with the line\n${tarvik_licence_anchor}")
+endif()
+string(REPLACE "${tarvik_licence_anchor}" "${tarvik_licence_anchor} .\n${tarvik_licence_text}"
+       tarvik_copyright "${tarvik_copyright}")
+set(TARVIK_COPYRIGHT ${PROJECT_BINARY_DIR}/generated/copyright)
+file(WRITE ${TARVIK_COPYRIGHT}.new "${tarvik_copyright}")
+configure_file(${TARVIK_COPYRIGHT}.new ${TARVIK_COPYRIGHT} COPYONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${PROJECT_SOURCE_DIR}/data/doc/copyright ${PROJECT_SOURCE_DIR}/LICENSE)
+
+# A Debian changelog for each package: the release of this version, dated
+# by the release date of CMakeLists.txt. The packages are native (their
+# version has no Debian revision), so the file is changelog.gz. The project
+# has no address yet: the trailer's stays empty, as the Maintainer's.
+execute_process(COMMAND env LC_ALL=C date -u -R -d "${TARVIK_RELEASE_DATE} 12:00"
+                OUTPUT_VARIABLE tarvik_release_rfc2822 OUTPUT_STRIP_TRAILING_WHITESPACE
+                RESULT_VARIABLE date_failed)
+if(date_failed OR NOT tarvik_release_rfc2822)
+  message(FATAL_ERROR "The release date ${TARVIK_RELEASE_DATE} cannot be read as a date")
+endif()
+set(TARVIK_CHANGELOG_DIR ${PROJECT_BINARY_DIR}/changelog)
+
+# The documents of each package, in its own folder of share/doc: the
+# copyright file and the changelog everywhere, and the README with the
+# program.
+set(TARVIK_CHANGELOGS)
+foreach(package tarvik tarvik-tools tarvik-data)
+  if(package STREQUAL tarvik)
+    set(component program)
+  elseif(package STREQUAL tarvik-tools)
+    set(component tools)
+  else()
+    set(component data)
+  endif()
+  set(changelog ${TARVIK_CHANGELOG_DIR}/${package}/changelog)
+  file(WRITE ${changelog}.new
+"${package} (${PROJECT_VERSION}) unstable; urgency=medium
+
+  * Release ${PROJECT_VERSION} of Tarvik.
+
+ -- The Tarvik developers <>  ${tarvik_release_rfc2822}
+")
+  configure_file(${changelog}.new ${changelog} COPYONLY)
+  add_custom_command(
+    OUTPUT ${changelog}.gz
+    COMMAND gzip -9nkf ${changelog}
+    DEPENDS ${changelog}
+    COMMENT "Compressing the Debian changelog of ${package}"
+    VERBATIM)
+  list(APPEND TARVIK_CHANGELOGS ${changelog}.gz)
+  if(component STREQUAL tools)
+    set(exclude EXCLUDE_FROM_ALL)
+  else()
+    set(exclude)
+  endif()
+  install(FILES ${TARVIK_COPYRIGHT} ${changelog}.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package}
+          COMPONENT ${component} ${exclude})
+endforeach()
+add_custom_target(changelogs ALL DEPENDS ${TARVIK_CHANGELOGS})
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${TARVIK_INSTALL_DOCDIR})
 
 # The AppStream file, named by its component id, with the project's version.
 set(TARVIK_APPSTREAM_ID io.github.tarvik.Tarvik)
@@ -44,11 +118,13 @@ install(FILES ${TARVIK_MAN_DIR}/chartdump.1.gz ${TARVIK_MAN_DIR}/renderpages.1.g
 # The Debian packages.
 set(CPACK_PACKAGE_NAME tarvik)
 set(CPACK_PACKAGE_VENDOR "The Tarvik developers")
+# No address yet: lintian's malformed-contact stands until the project has one.
 set(CPACK_PACKAGE_CONTACT "The Tarvik developers")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_COMPONENTS_ALL program tools)
-set(CPACK_COMPONENT_TOOLS_DEPENDS program)
+set(CPACK_COMPONENTS_ALL program tools data)
+set(CPACK_COMPONENT_PROGRAM_DEPENDS data)
+set(CPACK_COMPONENT_TOOLS_DEPENDS data)
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
@@ -59,6 +135,10 @@ set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME tarvik)
 set(CPACK_DEBIAN_PROGRAM_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_TOOLS_PACKAGE_NAME tarvik-tools)
 set(CPACK_DEBIAN_TOOLS_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_DATA_PACKAGE_NAME tarvik-data)
+set(CPACK_DEBIAN_DATA_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)
+set(CPACK_DEBIAN_DATA_PACKAGE_SHLIBDEPS OFF)
 # Hindi pages are drawn with Noto Sans Devanagari, the English ones with
 # Noto Serif/Sans; the window may run on Wayland as well as on X11.
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "fonts-noto-core")
@@ -75,5 +155,11 @@ set(CPACK_DEBIAN_TOOLS_DESCRIPTION
 chartdump prints the chart of a birth (or of a batch of births) as JSON;
 renderpages draws the pages of a horoscope or a match as PNG pictures and a
 PDF file, as the program does.")
+set(CPACK_DEBIAN_DATA_DESCRIPTION
+"Databases and ephemeris table of the Tarvik horoscope program
+The atlas of places and zones, the display, prediction and match-making
+texts in English and Hindi, the reference tables, and the ephemeris table
+the charts are cast from (Chebyshev series fitted to the Swiss Ephemeris),
+the same on every architecture.")
 # The first line of each description is its package's summary.
 include(CPack)

@@ -11,7 +11,7 @@ packages=(
   fonts-noto-core
   libswe-dev swe-basic-data
   wamerican wbritish
-  dpkg-dev appstream groff-base
+  dpkg-dev appstream groff-base binutils lintian
 )
 
 missing=()

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 namespace tarvik {
 
@@ -28,6 +30,21 @@ constexpr std::array<std::string_view, EphemerisQuantityCount> QuantityNames = {
     "mean node", "true node", "nutation in longitude", "true obliquity", "mean sidereal time less rotation",
 };
 
+// The file's numbers are little-endian on every host: a big-endian host
+// turns each number's bytes round as it writes and reads it.
+template <class T>
+T littleEndian(T v)
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+    if constexpr (std::endian::native == std::endian::big) {
+        std::array<unsigned char, sizeof(T)> b;
+        std::memcpy(b.data(), &v, sizeof v);
+        std::reverse(b.begin(), b.end());
+        std::memcpy(&v, b.data(), sizeof v);
+    }
+    return v;
+}
+
 // FNV-1a (64 bits) over the little-endian 64-bit words of the bytes, the
 // last few bytes one by one: a checksum a damaged file fails, taken at the
 // speed the file is read.
@@ -38,7 +55,7 @@ std::uint64_t checksumOf(const unsigned char* data, std::size_t n)
     for (; i + 8 <= n; i += 8) {
         std::uint64_t word;
         std::memcpy(&word, data + i, 8);
-        h ^= word;
+        h ^= littleEndian(word);
         h *= 1099511628211ull;
     }
     for (; i < n; ++i) {
@@ -54,15 +71,20 @@ public:
     template <class T>
     void put(const T& v)
     {
-        static_assert(std::is_trivially_copyable_v<T>);
-        const auto* p = reinterpret_cast<const char*>(&v);
-        bytes.append(p, sizeof v);
+        const T little = littleEndian(v);
+        const auto* p = reinterpret_cast<const char*>(&little);
+        bytes.append(p, sizeof little);
     }
     template <class T>
     void putAll(const std::vector<T>& v)
     {
-        if (!v.empty())
-            bytes.append(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(T));
+        if constexpr (std::endian::native == std::endian::little) {
+            if (!v.empty())
+                bytes.append(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(T));
+        } else {
+            for (const T& x : v)
+                put(x);
+        }
     }
     void align()
     {
@@ -83,7 +105,7 @@ public:
         need(sizeof v);
         std::memcpy(&v, p_ + at_, sizeof v);
         at_ += sizeof v;
-        return v;
+        return littleEndian(v);
     }
     template <class T>
     void getAll(std::vector<T>& v, std::size_t count)
@@ -93,6 +115,9 @@ public:
         v.resize(count);
         if (count)
             std::memcpy(v.data(), p_ + at_, count * sizeof(T));
+        if constexpr (std::endian::native == std::endian::big)
+            for (T& x : v)
+                x = littleEndian(x);
         at_ += count * sizeof(T);
     }
     std::string text(std::size_t length)

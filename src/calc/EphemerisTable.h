@@ -6,7 +6,9 @@
 // come from the same polynomial, summed by Clenshaw's recurrence or, for the
 // bodies of one moment, from Chebyshev polynomials worked out once for them.
 //
-// The file, little-endian throughout:
+// The file, little-endian throughout on every host (unsigned integers and
+// IEEE 754 doubles; a big-endian host turns the bytes round), so that one
+// file serves every architecture; its text says so too:
 //   header     "TVKEPH1\n", the format version, the number of series, the
 //              length of what follows the header and its checksum (FNV-1a
 //              over its 64-bit words)

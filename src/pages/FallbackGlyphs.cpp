@@ -73,6 +73,9 @@ std::optional<double> LayOutOneLine(QTextLayout& layout)
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
+    // The shaped glyphs stay with the layout, so that its glyph runs are
+    // taken from them rather than shaped again.
+    layout.setCacheEnabled(true);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     if (!line.isValid()) {

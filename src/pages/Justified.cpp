@@ -40,30 +40,38 @@ void PrintJustified(int width, int x, int y, std::string_view text, Surface& sur
     // shows a layout that measures the page that the text crosses it) the
     // rest is neither measured nor printed.
     const double bottom = lines.bottom;
+    // A line is measured as the sum of its words and the blanks between
+    // them, each word measured once: a text is shaped on its own, and a
+    // blank parts the shaping of the words either side of it.
+    const double blank = surface.TextWidth(" ");
     std::string line;
+    double lineWidth = 0;
     int gaps = 0;
     std::size_t p = 0;
     bool more = true;
     while (more) {
-        const std::size_t blank = text.find(' ', p);
+        const std::size_t blankAt = text.find(' ', p);
         std::string_view word;
-        if (blank == std::string_view::npos) {
+        if (blankAt == std::string_view::npos) {
             word = text.substr(p);
             more = false;
         } else {
-            word = text.substr(p, blank - p);
-            p = blank + 1;
+            word = text.substr(p, blankAt - p);
+            p = blankAt + 1;
         }
+        const double wordWidth = surface.TextWidth(word);
         // The blank that would join the word to the line is not measured.
-        const int w = static_cast<int>(surface.TextWidth(line + std::string(word)));
+        const int w = static_cast<int>(lineWidth + wordWidth);
         if (w <= width) {
             if (!line.empty()) {
                 line += ' ';
+                lineWidth += blank;
                 ++gaps;
             }
             line += word;
+            lineWidth += wordWidth;
         } else {
-            const double extra = gaps > 0 ? (width - surface.TextWidth(line)) / gaps : 0.0;
+            const double extra = gaps > 0 ? (width - lineWidth) / gaps : 0.0;
             printStretched(surface, line, x, y, extra);
             if (y >= bottom) {
                 surface.CurrentY = y + lineStep;
@@ -71,6 +79,7 @@ void PrintJustified(int width, int x, int y, std::string_view text, Surface& sur
             }
             y += lineStep;
             line = word;
+            lineWidth = wordWidth;
             gaps = 0;
         }
     }

@@ -7,10 +7,12 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QTextLayout>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QRawFont>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -59,27 +61,72 @@ QtTextSurface::Face& QtTextSurface::face()
     if (it == faces_.end()) {
         const QFont font = QtFont(Font);
         const QFontMetricsF metrics(font);
-        it = faces_.emplace(key, Face{font, metrics, metrics.ascent(), metrics.height(), {}}).first;
+        it = faces_.emplace(key, Face{font, metrics.ascent(), metrics.height(), {}}).first;
     }
     lastFont_ = Font;
     lastFace_ = &it->second;
     return it->second;
 }
 
+QtTextSurface::ShapedText& QtTextSurface::Shaped(std::string_view text)
+{
+    Face& f = face();
+    if (const auto known = f.shaped.find(text); known != f.shaped.end())
+        return known->second;
+    if (kept_ >= MostShapedKept) {
+        for (auto& [key, other] : faces_)
+            other.shaped.clear();
+        kept_ = 0;
+    }
+    ShapedText shaped;
+    shaped.text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    shaped.layout = std::make_unique<QTextLayout>(shaped.text, f.font);
+    shaped.ascent = LayOutOneLine(*shaped.layout);
+    if (shaped.ascent)
+        shaped.width = shaped.layout->lineAt(0).horizontalAdvance();
+    ++shapings_;
+    ++kept_;
+    return f.shaped.emplace(text, std::move(shaped)).first->second;
+}
+
+const QList<QGlyphRun>& QtTextSurface::ShapedText::Runs()
+{
+    if (!runs_) {
+        runs_ = layout->glyphRuns();
+        // The surfaces draw the underline themselves.
+        for (QGlyphRun& run : *runs_)
+            run.setUnderline(false);
+    }
+    return *runs_;
+}
+
+std::optional<QtTextSurface::UnderlineStroke> QtTextSurface::UnderlineOf(const QGlyphRun& run, double dx, double dy)
+{
+    const QList<quint32> glyphs = run.glyphIndexes();
+    if (glyphs.isEmpty())
+        return std::nullopt;
+    const QRawFont raw = run.rawFont();
+    const QList<QPointF> positions = run.positions();
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+    double from = positions.front().x();
+    double to = from;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        from = std::min(from, positions[i].x());
+        to = std::max(to, positions[i].x() + advances[i].x());
+    }
+    const double position = raw.underlinePosition();
+    double offset = std::ceil(position) + 0.5;
+    if (position <= raw.descent())
+        offset = std::min(offset, raw.descent() - 0.5);
+    const double y = dy + positions.front().y() + offset;
+    return UnderlineStroke{std::floor(dx + from), std::floor(dx + to), y, raw.lineThickness()};
+}
+
 double QtTextSurface::TextWidth(std::string_view text)
 {
     if (text.empty())
         return 0;
-    Face& f = face();
-    // Held for a run of some pages; a long run starts afresh now and then.
-    constexpr std::size_t MostWidthsKept = 20000;
-    if (const auto known = f.widths.find(text); known != f.widths.end())
-        return known->second;
-    if (f.widths.size() >= MostWidthsKept)
-        f.widths.clear();
-    const double width = f.metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    f.widths.emplace(text, width);
-    return width;
+    return Shaped(text).width;
 }
 
 double QtTextSurface::LineHeight() { return face().lineHeight; }
@@ -145,33 +192,46 @@ void PainterSurface::applyPen()
 
 void PainterSurface::DrawText(double x, double y, std::string_view text)
 {
-    const Face& f = face();
-    const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    painter_.setFont(f.font);
-    if (MayNeedFallback(qtext)) {
-        QTextLayout layout(qtext, f.font);
-        const std::optional<double> ascent = LayOutOneLine(layout);
-        const std::vector<FallbackRun> fallbacks = ascent ? FallbackRuns(layout) : std::vector<FallbackRun>();
-        if (!fallbacks.empty()) {
-            // Letters in no font are drawn from the fallback runs only: Qt
-            // paints them as nothing on the preview and as black boxes on a
-            // printer.
-            const QPointF origin(x, y + f.ascent - *ascent);
-            for (const QGlyphRun& run : layout.glyphRuns())
-                if (!InNoFont(run.rawFont()))
-                    painter_.drawGlyphRun(origin, run);
-            for (const FallbackRun& run : fallbacks) {
-                QGlyphRun glyphs;
-                glyphs.setRawFont(run.font);
-                glyphs.setGlyphIndexes(run.glyphs);
-                glyphs.setPositions(run.positions);
-                glyphs.setUnderline(f.font.underline());
-                painter_.drawGlyphRun(origin, glyphs);
-            }
-            return;
+    const double faceAscent = face().ascent;
+    ShapedText& shaped = Shaped(text);
+    if (!shaped.ascent)
+        return;
+    // The glyphs as shaped when the text was measured. Letters in no font
+    // are drawn from the fallback runs only: Qt paints them as nothing on
+    // the preview and as black boxes on a printer.
+    // The text starts where a painter starts a text it is given: at x cut
+    // to Qt's fixed point (a 64th of a twip), so that each glyph falls on
+    // the same fraction of a pixel.
+    const QPointF origin(std::trunc(x * 64) / 64, y + faceAscent - *shaped.ascent);
+    const QList<QGlyphRun>& runs = shaped.Runs();
+    for (const QGlyphRun& run : runs)
+        if (!InNoFont(run.rawFont()))
+            painter_.drawGlyphRun(origin, run);
+    if (MayNeedFallback(shaped.text)) {
+        for (const FallbackRun& run : FallbackRuns(*shaped.layout)) {
+            QGlyphRun glyphs;
+            glyphs.setRawFont(run.font);
+            glyphs.setGlyphIndexes(run.glyphs);
+            glyphs.setPositions(run.positions);
+            painter_.drawGlyphRun(origin, glyphs);
         }
     }
-    painter_.drawText(QPointF(x, y + f.ascent), qtext);
+    // Underlined here: a painter that is scaled, as this one is to twips,
+    // puts the underline of a glyph run far from its glyphs.
+    if (!Font.Underline)
+        return;
+    const QPen kept = painter_.pen();
+    for (const QGlyphRun& run : runs) {
+        const std::optional<UnderlineStroke> stroke = UnderlineOf(run, origin.x(), origin.y());
+        if (!stroke)
+            continue;
+        QPen pen(Qt::black);
+        pen.setWidthF(stroke->thickness);
+        pen.setCapStyle(Qt::FlatCap);
+        painter_.setPen(pen);
+        painter_.drawLine(QPointF(stroke->x1, stroke->y), QPointF(stroke->x2, stroke->y));
+    }
+    painter_.setPen(kept);
 }
 
 void PainterSurface::DrawLine(double x1, double y1, double x2, double y2)

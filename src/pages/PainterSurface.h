@@ -16,19 +16,22 @@
 #include "Surface.h"
 
 #include <QFont>
-#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
 #include <QPainter>
+#include <QString>
+#include <QTextLayout>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
-class QGlyphRun;
 class QPrinter;
-class QTextLayout;
 
 namespace tarvik {
 
@@ -64,6 +67,13 @@ PagePlacement PlacePage(const Sheet& sheet, double pageWidth);
 Sheet SheetOf(const QPrinter& printer);
 
 // The one measure of texts of every surface that draws for the user.
+//
+// A text is shaped once in a face: laid out on one line as the surfaces draw
+// it, and kept with its width and glyphs, so that a text measured and then
+// drawn (a caption centred on its width, a paragraph laid out to see whether
+// it fits, then printed) and a text drawn on page after page (the page
+// header, the owner's lines, the names of planets and signs) are shaped by
+// HarfBuzz once in a print run or a preview.
 class QtTextSurface : public Surface {
 public:
     double TextWidth(std::string_view text) override;
@@ -74,33 +84,70 @@ public:
     // The Qt font a face of the surface's font stands for.
     static QFont QtFont(const TextFont& font);
 
+    // How many texts this surface has shaped (each text once in each face
+    // while it is kept).
+    std::size_t TextsShaped() const { return shapings_; }
+
+    // At most this many shaped texts are kept (some 15 MB; a print run of a
+    // horoscope shapes some 8,500): a long run or a preview open for long
+    // starts afresh now and then.
+    static constexpr std::size_t MostShapedKept = 8192;
+
 protected:
     QtTextSurface() = default;
 
-    // Hashes a string and a view of one alike, so that a width is looked up
+    // Hashes a string and a view of one alike, so that a text is looked up
     // by the text it is asked for without a copy of it.
     struct TextHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
 
+    // A text laid out on one line from (0, 0) in a face, its glyphs kept.
+    struct ShapedText {
+        QString text;
+        std::unique_ptr<QTextLayout> layout;
+        // The line's ascent; none when Qt gives the text no line.
+        std::optional<double> ascent;
+        // Its advance: where a text printed after it on the line starts.
+        double width = 0;
+
+        // The line's glyph runs, one per font, taken when first drawn.
+        const QList<QGlyphRun>& Runs();
+
+    private:
+        std::optional<QList<QGlyphRun>> runs_;
+    };
+
     struct Face {
         QFont font;
-        QFontMetricsF metrics;
         double ascent = 0;
         double lineHeight = 0;
-        // The widths of the texts measured in this face: a paragraph that
-        // is laid out to see whether it fits, then printed, and the words a
-        // justified line is printed in, are measured again and again.
-        std::unordered_map<std::string, double, TextHash, std::equal_to<>> widths;
+        // The texts shaped in this face.
+        std::unordered_map<std::string, ShapedText, TextHash, std::equal_to<>> shaped;
     };
     // The current font's face.
     Face& face();
+    // The text shaped in the current font's face (a text never empty).
+    ShapedText& Shaped(std::string_view text);
+
+    // The line under a run of one font as Qt's painter underlines a text:
+    // as far as its glyphs advance (not the ink's extent, which a final
+    // i-sign's hook carries past the word), just below the baseline within
+    // the font's descent, of the font's own thickness; the run laid out
+    // from (dx, dy). None for a run without glyphs.
+    struct UnderlineStroke {
+        double x1 = 0, x2 = 0, y = 0;
+        double thickness = 0;
+    };
+    static std::optional<UnderlineStroke> UnderlineOf(const QGlyphRun& run, double dx, double dy);
 
 private:
     std::unordered_map<std::string, Face> faces_;
     TextFont lastFont_;
     Face* lastFace_ = nullptr;
+    std::size_t shapings_ = 0;
+    std::size_t kept_ = 0;   // shaped texts kept in all faces
 };
 
 class PainterSurface : public QtTextSurface {
@@ -190,7 +237,7 @@ private:
     struct Writer;
     bool showInOneFont(const QGlyphRun& run, const QString& text, double dx, double dy);
     void showWordByWord(const QTextLayout& layout, const QString& text, double dx, double dy);
-    void underline(const QTextLayout& layout, double dx, double dy);
+    void underline(const QList<QGlyphRun>& runs, double dx, double dy);
 
     std::unique_ptr<Writer> writer_;
     bool finished_ = false;

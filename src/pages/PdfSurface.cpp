@@ -375,53 +375,33 @@ void PdfSurface::BeginSheet() { cairo_show_page(writer_->cr); }
 // reph, vowel signs) maps its glyphs as a whole to the word.
 void PdfSurface::DrawText(double x, double y, std::string_view text)
 {
-    const Face& f = face();
-    const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    QTextLayout layout(qtext, f.font);
-    const std::optional<double> ascent = LayOutOneLine(layout);
-    if (!ascent)
+    const double faceAscent = face().ascent;
+    ShapedText& shaped = Shaped(text);
+    if (!shaped.ascent)
         return;
     const double dx = x;
-    const double dy = y + f.ascent - *ascent;
+    const double dy = y + faceAscent - *shaped.ascent;
 
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    if (runs.size() != 1 || !showInOneFont(runs.front(), qtext, dx, dy))
-        showWordByWord(layout, qtext, dx, dy);
-    if (MayNeedFallback(qtext))
-        for (const FallbackRun& run : FallbackRuns(layout))
+    const QList<QGlyphRun>& runs = shaped.Runs();
+    if (runs.size() != 1 || !showInOneFont(runs.front(), shaped.text, dx, dy))
+        showWordByWord(*shaped.layout, shaped.text, dx, dy);
+    if (MayNeedFallback(shaped.text))
+        for (const FallbackRun& run : FallbackRuns(*shaped.layout))
             writer_->showFallback(run, Font, dx, dy);
 
     if (Font.Underline)
-        underline(layout, dx, dy);
+        underline(runs, dx, dy);
 }
 
-// Underlines as Qt's painter draws them: under each run of one font, as
-// far as its glyphs advance (not the ink's extent, which a final i-sign's
-// hook carries past the word), just below the baseline within the font's
-// descent, a line of the font's own thickness.
-void PdfSurface::underline(const QTextLayout& layout, double dx, double dy)
+void PdfSurface::underline(const QList<QGlyphRun>& runs, double dx, double dy)
 {
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QList<quint32> glyphs = run.glyphIndexes();
-        if (glyphs.isEmpty())
+    for (const QGlyphRun& run : runs) {
+        const std::optional<UnderlineStroke> stroke = UnderlineOf(run, dx, dy);
+        if (!stroke)
             continue;
-        const QRawFont raw = run.rawFont();
-        const QList<QPointF> positions = run.positions();
-        const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
-        double from = positions.front().x();
-        double to = from;
-        for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            from = std::min(from, positions[i].x());
-            to = std::max(to, positions[i].x() + advances[i].x());
-        }
-        const double position = raw.underlinePosition();
-        double offset = std::ceil(position) + 0.5;
-        if (position <= raw.descent())
-            offset = std::min(offset, raw.descent() - 0.5);
-        const double baseline = dy + positions.front().y();
-        writer_->setPen(raw.lineThickness(), CAIRO_LINE_CAP_BUTT);
-        cairo_move_to(writer_->cr, std::floor(dx + from), baseline + offset);
-        cairo_line_to(writer_->cr, std::floor(dx + to), baseline + offset);
+        writer_->setPen(stroke->thickness, CAIRO_LINE_CAP_BUTT);
+        cairo_move_to(writer_->cr, stroke->x1, stroke->y);
+        cairo_line_to(writer_->cr, stroke->x2, stroke->y);
         cairo_stroke(writer_->cr);
     }
 }

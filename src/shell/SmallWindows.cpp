@@ -59,7 +59,7 @@ std::string InstalledDocumentation()
     namespace fs = std::filesystem;
     const fs::path docs = (fs::path(Program().ProgramFolder) / TARVIK_INSTALLED_DOC_FROM_DATA).lexically_normal();
     std::error_code ec;
-    return fs::is_regular_file(docs / "LICENSE", ec) ? docs.string() : std::string();
+    return fs::is_regular_file(docs / "copyright", ec) ? docs.string() : std::string();
 }
 
 namespace {

@@ -58,8 +58,8 @@ extern const char* const CombustionNote;
 QString AboutLicence();
 QString AboutCredits();
 
-// The folder of the installed documentation (README, LICENSE, the sources
-// of the data and their licences) beside the installed databases; empty
+// The folder of the installed documentation (the README, and the copyright
+// file: the sources of the data, their licences and the program's) beside the installed databases; empty
 // when the program does not run from an installation.
 std::string InstalledDocumentation();
 

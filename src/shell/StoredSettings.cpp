@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSizeF>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -178,6 +180,51 @@ SettingValues ChoiceSettings(const MainChoices& choices)
             {"Charting", QString::number(choices.charting)},
             {"Language", QString::number(choices.language)},
             {"True Rahu", choices.trueNode ? QStringLiteral("1") : QStringLiteral("0")}};
+}
+
+SettingValues PaperSettings(const QPageLayout& layout)
+{
+    return {{"Paper Size", layout.pageSize().key()},
+            {"Orientation", layout.orientation() == QPageLayout::Landscape ? QStringLiteral("Landscape")
+                                                                           : QStringLiteral("Portrait")}};
+}
+
+namespace {
+
+// The paper a stored name stands for: one of the named papers, or a measure
+// in points as "Custom.<width>x<height>".
+std::optional<QPageSize> PaperNamed(const QString& name)
+{
+    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+        const auto paper = static_cast<QPageSize::PageSizeId>(id);
+        if (paper != QPageSize::Custom && QPageSize::key(paper) == name)
+            return QPageSize(paper);
+    }
+    static const QRegularExpression custom(QStringLiteral("^Custom\\.(\\d+(?:\\.\\d+)?)x(\\d+(?:\\.\\d+)?)$"));
+    if (const QRegularExpressionMatch m = custom.match(name); m.hasMatch()) {
+        const QSizeF points(m.captured(1).toDouble(), m.captured(2).toDouble());
+        // Between a stamp and a large drawing sheet.
+        if (points.width() >= 36 && points.height() >= 36 && points.width() <= 14400 && points.height() <= 14400)
+            return QPageSize(points, QPageSize::Point);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QPageLayout StoredPaper(QSettings& store, QPageLayout layout)
+{
+    store.beginGroup(QString::fromUtf8(SettingsSection));
+    const QString paper = store.value(QStringLiteral("Paper Size")).toString();
+    const QString orientation = store.value(QStringLiteral("Orientation")).toString();
+    store.endGroup();
+    if (const std::optional<QPageSize> size = PaperNamed(paper))
+        layout.setPageSize(*size);
+    if (orientation == QLatin1String("Portrait"))
+        layout.setOrientation(QPageLayout::Portrait);
+    else if (orientation == QLatin1String("Landscape"))
+        layout.setOrientation(QPageLayout::Landscape);
+    return layout;
 }
 
 std::optional<std::string> WriteSettings(const QString& file, const SettingValues& values, const char* group)

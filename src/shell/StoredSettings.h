@@ -6,6 +6,7 @@
 
 #include "MainChoices.h"
 
+#include <QPageLayout>
 #include <QSettings>
 #include <QString>
 
@@ -88,6 +89,16 @@ using SettingValues = std::vector<std::pair<const char*, QString>>;
 // The four choices of the main window's option lists as the store keeps
 // them: "Ayanamsa", "Charting", "Language", "True Rahu".
 SettingValues ChoiceSettings(const MainChoices& choices);
+
+// The paper and orientation chosen in Print Setup, kept beside the choices:
+// "Paper Size" holds the paper's name ("A4", "Letter", "Legal", ...; a paper
+// of the user's own measure as "Custom.612x792", in points) and
+// "Orientation" "Portrait" or "Landscape".
+SettingValues PaperSettings(const QPageLayout& layout);
+
+// The layout with the stored paper and orientation; a value that is missing
+// or that names no paper or orientation leaves the layout's own.
+QPageLayout StoredPaper(QSettings& store, QPageLayout layout);
 
 // Writes the values into the store of OpenSettingsStore(file). The store's
 // file is replaced whole or not at all, through a draft composed beside it

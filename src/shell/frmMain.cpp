@@ -5,6 +5,7 @@
 #include "ModalDialogs.h"
 #include "OutputRun.h"
 #include "PageList.h"
+#include "PrintJob.h"
 #include "StoredSettings.h"
 #include "TimeZones.h"
 #include "frmOptions.h"
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -135,6 +137,8 @@ bool frmMain::Form_Load()
     cmbAyanamsa->setCurrentIndex(choices.ayanamsa);
     cmbCharting->setCurrentIndex(choices.charting);
     cmbLanguage->setCurrentIndex(choices.language);
+    // The paper of Print Setup when the settings were last saved.
+    ShellPrinter().setPageLayout(StoredPaper(*store, ShellPrinter().pageLayout()));
     // The size and place the window had when the program last ended.
     restoreGeometry(ReadWindowPlace(options_.settingsFile, "Main Window"));
 

@@ -26,6 +26,7 @@
 #include <QLocale>
 #include <QLineEdit>
 #include <QPageSetupDialog>
+#include <QPrinter>
 #include <QTabBar>
 
 namespace tarvik {
@@ -97,7 +98,10 @@ void frmMain::Form_Unload(bool& cancel)
     const Answer answer =
         reporter().Ask("Do you want to save settings ?", Buttons::YesNoCancel, std::string("Exit ") + AppTitle);
     if (answer == Answer::Yes) {
-        if (const std::optional<std::string> failed = WriteSettings(options_.settingsFile, ChoiceSettings(Choices())))
+        SettingValues values = ChoiceSettings(Choices());
+        for (auto& paper : PaperSettings(ShellPrinter().pageLayout()))
+            values.push_back(std::move(paper));
+        if (const std::optional<std::string> failed = WriteSettings(options_.settingsFile, values))
             reporter().Message("The settings could not be saved: " + *failed + ".");
     }
     cancel = answer != Answer::Yes && answer != Answer::No;

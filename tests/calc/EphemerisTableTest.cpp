@@ -143,6 +143,15 @@ TEST(EphemerisTableTest, WrittenAndReadBackTheSame)
     EXPECT_FALSE(fs::exists(path + ".tmp"));
     const EphemerisTable read = ReadEphemerisFile(path);
     EXPECT_EQ(read.description, table.description);
+    // The header's numbers little-endian: the format version 1, the number of series.
+    {
+        std::ifstream f(path, std::ios::binary);
+        std::string header(16, '\0');
+        f.read(header.data(), 16);
+        EXPECT_EQ(header.substr(8, 4), std::string("\x01\0\0\0", 4));
+        const auto n = static_cast<unsigned char>(table.series.size());
+        EXPECT_EQ(header.substr(12, 4), std::string(1, static_cast<char>(n)) + std::string(3, '\0'));
+    }
     ASSERT_EQ(read.series.size(), table.series.size());
     for (std::size_t q = 0; q < table.series.size(); ++q) {
         EXPECT_EQ(read.series[q].firstPiece, table.series[q].firstPiece);
@@ -239,4 +248,6 @@ TEST(EphemerisTableTest, TheDeliveredTableHoldsEveryMomentAChartReaches)
     EXPECT_LE(table.Of(EphemerisQuantity::Saturn).firstDay, JulianDayOf(DayNumber(1, 12, 1789), 0));
     EXPECT_GE(table.Of(EphemerisQuantity::Saturn).LastDay(), JulianDayOf(DayNumber(1, 2, 2331), 0));
     EXPECT_NE(table.description.find("Swiss Ephemeris"), std::string::npos);
+    // One file for every architecture (the data package is the same on all).
+    EXPECT_NE(table.description.find("Byte order: little-endian on every host"), std::string::npos);
 }

@@ -4,6 +4,7 @@
 #include "pages/Justified.h"
 #include "pages/Paragraphs.h"
 
+#include <map>
 #include <set>
 
 using namespace tarvik;
@@ -128,8 +129,52 @@ TEST_F(JustifiedTest, ALongTextIsMeasuredOnlyDownToTheFramesBottom)
         EXPECT_LT(last, bottom + 250);
         EXPECT_EQ(lineTops.size(), static_cast<std::size_t>((last - top) / 250) + 1);
         EXPECT_EQ(counting.CurrentY, last + 250);
-        // A line of 20 words: 21 fit tests, its 20 pieces and its gap width.
+        // A line of 20 words: its words and the next line's first, and its 20 pieces.
         EXPECT_LE(counting.measured, static_cast<int>(lineTops.size()) * 42) << "from y " << top;
+    }
+}
+
+// A line grows word by word; each word is measured on its own, once, and
+// the line is the sum of its words and blanks: no text measured holds more
+// than one word (a printed piece is a word with the blank after it), and
+// no word is measured twice.
+TEST_F(JustifiedTest, EachWordIsMeasuredOnce)
+{
+    class Measured : public RecordingSurface {
+    public:
+        double TextWidth(std::string_view text) override
+        {
+            texts.emplace_back(text);
+            return RecordingSurface::TextWidth(text);
+        }
+        std::vector<std::string> texts;
+    };
+    struct Case {
+        const char* what;
+        const char* text;
+        int width;
+    };
+    const Case cases[] = {
+        {"one line", "one two three", 1000},
+        {"lines of several words", "alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu", 120},
+        {"an over-wide word among others", "ab abcdefghijkl cd ef", 100},
+        {"two blanks make an empty word", "aa  bb cc dd", 60},
+    };
+    for (const Case& c : cases) {
+        Measured s;
+        s.Font.Size = 1;
+        PrintJustified(c.width, 0, 0, c.text, s, lines);
+        std::map<std::string, int> times;
+        for (const std::string& t : s.texts) {
+            const std::string word = !t.empty() && t.back() == ' ' ? t.substr(0, t.size() - 1) : t;
+            EXPECT_EQ(word.find(' '), std::string::npos) << c.what << ": measured \"" << t << "\"";
+            // The blank is measured for the paragraph, and as a piece where
+            // an empty word prints it.
+            if (t != " ")
+                ++times[t];
+        }
+        for (const auto& [t, n] : times)
+            EXPECT_EQ(n, 1) << c.what << ": \"" << t << "\" measured " << n << " times";
     }
 }
 

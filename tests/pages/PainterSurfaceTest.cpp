@@ -12,6 +12,7 @@
 #include "calc/TextFormat.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
@@ -78,12 +79,13 @@ int InkAbove(const QImage& image, int height)
     return dark;
 }
 
-// The first sheet of a PDF as poppler draws it, at 72 dots to the inch.
-QImage FirstSheet(const std::string& pdf)
+// The first sheet of a PDF as poppler draws it, at 72 dots to the inch
+// unless said.
+QImage FirstSheet(const std::string& pdf, int dpi = 72)
 {
     QTemporaryDir dir;
     QProcess tool;
-    tool.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
+    tool.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
                                             QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
                                             QStringLiteral("-singlefile"), QStringLiteral("-gray"),
                                             QString::fromStdString(pdf), dir.filePath(QStringLiteral("sheet"))});
@@ -120,6 +122,158 @@ TEST_F(PainterSurfaceTest, TextMetricsDoNotDependOnTheDevice)
         EXPECT_DOUBLE_EQ(pdf.TextWidth(c.text), width) << c.text;
         EXPECT_DOUBLE_EQ(fine.LineHeight(), coarse.LineHeight()) << c.text;
         EXPECT_DOUBLE_EQ(pdf.LineHeight(), coarse.LineHeight()) << c.text;
+    }
+}
+
+namespace {
+
+// Texts in the program's faces: the blank after a word, conjuncts and vowel
+// signs, letters of another script (some drawn from a fallback font), a
+// bold or underlined face, one text in two faces.
+struct TextInFace {
+    const char* face;
+    double size;
+    bool bold;
+    bool underline;
+    const char* text;
+
+    TextFont Font() const { return {face, size, bold, false, underline}; }
+};
+const TextInFace TextsInFaces[] = {
+    {"Tarvik English", 9, false, false, "Jupiter in Sagittarius, 12:34:56"},
+    {"Tarvik English", 9, true, false, "Jupiter in Sagittarius, 12:34:56"},
+    {"Tarvik English", 10, false, false, "word "},
+    {"Tarvik English", 10, false, false, " "},
+    {"Tarvik English", 12, true, true, "Asha Sharma / Ravi Verma"},
+    {"Tarvik English", 9, false, false, "Asha \u0789\u07a6\u078d\u07a6 \u4e2d\u6587"},
+    {"Tarvik", 13, false, false, "कृष्णमूर्ति पद्धति और ग्रहों की दृष्टि "},
+    {"Tarvik", 15, true, true, "आदित्य प्रत्यन्तर दशा 3"},
+};
+
+} // namespace
+
+// A text measures as Qt advances it in its font, whatever it holds.
+TEST_F(PainterSurfaceTest, ATextMeasuresAsQtAdvancesIt)
+{
+    ImageSurface s(72);
+    for (const TextInFace& c : TextsInFaces) {
+        s.Font = c.Font();
+        const QFontMetricsF qt(QtTextSurface::QtFont(s.Font));
+        EXPECT_EQ(s.TextWidth(c.text), qt.horizontalAdvance(QString::fromUtf8(c.text))) << c.text;
+    }
+}
+
+// A text is shaped once on a surface, in each face it is set in: when it is
+// measured, then drawn, then drawn and measured again (a caption centred on
+// its width, a paragraph laid out to see whether it fits and then printed,
+// the page header on every page).
+TEST_F(PainterSurfaceTest, EachTextIsShapedOnceOnEverySurface)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(path("job.pdf")));
+    ImageSurface preview(72);
+    PdfSurface pdf(path("shaped.pdf"));
+    PrinterSurface printed(printer);
+    const std::pair<const char*, QtTextSurface*> surfaces[] = {
+        {"preview", &preview}, {"PDF", &pdf}, {"printer", &printed}};
+    for (const auto& [what, surface] : surfaces) {
+        for (int round = 0; round < 2; ++round) {
+            for (const TextInFace& c : TextsInFaces) {
+                surface->Font = c.Font();
+                surface->CurrentX = 1000;
+                surface->CurrentY = 1000;
+                EXPECT_GT(surface->TextWidth(c.text), 0) << what << ": " << c.text;
+                surface->Print(c.text, KeepLine);
+                surface->Print(c.text);
+                surface->TextWidth(c.text);
+            }
+            EXPECT_EQ(surface->TextsShaped(), std::size(TextsInFaces)) << what << ", round " << round + 1;
+        }
+    }
+    pdf.Finish();
+    printed.Finish();
+}
+
+// The shaped texts a surface keeps, in all its faces together, are
+// bounded: past the bound it starts afresh, and a text it shaped before is
+// shaped again.
+TEST_F(PainterSurfaceTest, ShapedTextsKeptAreBounded)
+{
+    ImageSurface s(72);
+    const auto inFace = [&](std::size_t i) { s.Font.Size = 8 + static_cast<double>(i % 3); };
+    for (std::size_t i = 0; i <= QtTextSurface::MostShapedKept; ++i) {
+        inFace(i);
+        s.TextWidth(std::to_string(i));
+    }
+    EXPECT_EQ(s.TextsShaped(), QtTextSurface::MostShapedKept + 1);
+    inFace(0);
+    s.TextWidth("0");
+    EXPECT_EQ(s.TextsShaped(), QtTextSurface::MostShapedKept + 2);
+}
+
+// An underlined text has its line just below its baseline, as far as the
+// text goes, and no ink elsewhere, on the preview, in a PDF and on a
+// printer (a painter scaled to twips puts the underline of a glyph run it
+// is given far from its glyphs).
+TEST_F(PainterSurfaceTest, AnUnderlineStandsUnderItsText)
+{
+    const double dpi = 150;
+    const double x = 2000, y = 2000;
+    const auto draw = [&](Surface& s) {
+        s.Font = {"Tarvik English", 14, true, false, true};
+        s.CurrentX = x;
+        s.CurrentY = y;
+        s.Print("Underlined heading");
+    };
+    ImageSurface measure(dpi);
+    measure.Font = {"Tarvik English", 14, true, false, true};
+    const double width = measure.TextWidth("Underlined heading");
+    const double baseline = y + measure.Ascent();
+    const double bottom = y + measure.LineHeight();
+
+    ImageSurface preview(dpi);
+    draw(preview);
+    {
+        PdfSurface pdf(path("underline.pdf"));
+        draw(pdf);
+        ASSERT_TRUE(pdf.Finish()) << pdf.Problem();
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(path("printer.pdf")));
+    {
+        PrinterSurface surface(printer);
+        draw(surface);
+        surface.Finish();
+    }
+    // Pages stand on the A4 sheet with the design width centred.
+    const double left = (A4WidthTwips - DesignPageWidth) / 2;
+    const auto pixel = [&](double twips) { return static_cast<int>(twips / 1440 * dpi); };
+    const std::pair<const char*, QImage> sheets[] = {
+        {"preview", preview.Image()},
+        {"PDF", FirstSheet(path("underline.pdf"), static_cast<int>(dpi))},
+        {"printer", FirstSheet(path("printer.pdf"), static_cast<int>(dpi))},
+    };
+    for (const auto& [what, image] : sheets) {
+        SCOPED_TRACE(what);
+        ASSERT_FALSE(image.isNull());
+        const int x0 = pixel(left + x), x1 = pixel(left + x + width);
+        int longest = 0;   // the most dark pixels of a row below the baseline
+        int elsewhere = 0;
+        for (int row = 0; row < image.height(); ++row) {
+            int dark = 0;
+            for (int col = 0; col < image.width(); ++col) {
+                if (qGray(image.pixel(col, row)) >= 160)
+                    continue;
+                const bool inText = col >= x0 - 2 && col <= x1 + 2 && row >= pixel(y) - 2 && row <= pixel(bottom) + 2;
+                elsewhere += !inText;
+                dark += inText && row > pixel(baseline);
+            }
+            longest = std::max(longest, dark);
+        }
+        EXPECT_EQ(elsewhere, 0);
+        EXPECT_GT(longest, 0.9 * (x1 - x0));
     }
 }
 

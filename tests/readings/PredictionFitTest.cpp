@@ -4,6 +4,8 @@
 #include "calc/NameTables.h"
 #include "core/Reporter.h"
 #include "pages/ChartFrames.h"
+#include "pages/FontMap.h"
+#include "pages/Justified.h"
 #include "registry/PageDispatcher.h"
 #include "pages/Paragraphs.h"
 #include "readings/AspectPredictions.h"
@@ -16,7 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <sstream>
 
 using namespace tarvik;
 using namespace tarvik::testing;
@@ -192,6 +196,93 @@ TEST_F(PredictionFit, AspectPagesWithTheSevenLongestTexts)
         MeasuredSurface s;
         EXPECT_EQ(PrintAspectPage(s, RunContext(), entries, 1), StepLayout::Compact);
         expectInsideFrame(s, true, hindi ? "aspects hi" : "aspects en");
+    }
+}
+
+// A justified line is measured as the sum of its words and blanks. With the
+// program's fonts, every prediction text of the database, in both languages
+// and both paragraph widths, breaks and stretches its lines as the measure of
+// each line's whole text gives: the word that ends a line fitted when it was
+// joined to the line (the joining blank is not measured), the next word does
+// not, and the gaps are widened by what the whole line leaves of the width.
+TEST_F(PredictionFit, JustifiedLinesBreakAsTheirWholeTextsMeasure)
+{
+    for (bool hindi : {false, true}) {
+        ApplyDisplayConventions(hindi);
+        std::vector<std::string> texts;
+        for (int part = 1; part <= 3; ++part) {
+            for (int body : PlanetPageBodies(part, hindi))
+                for (int sign = 1; sign <= 12; ++sign)
+                    texts.push_back(GetPlanetInSignText(sign, body, hindi));
+            for (const PredictionTopic& t : TopicsOfPart(part))
+                for (int sign = 1; sign <= 12; ++sign)
+                    for (int div = t.parts == 1 ? 0 : 1; div <= (t.parts == 1 ? 0 : t.parts); ++div)
+                        texts.push_back(GetPhalText(t.body, sign, div, hindi));
+        }
+        for (int house = 1; house <= 12; ++house)
+            for (int sign = 1; sign <= 12; ++sign)
+                texts.push_back(GetSignInHouseText(house, sign, hindi));
+
+        MeasuredSurface s;
+        s.Font.Name = std::string(hindi ? HindiFace : EnglishFace);
+        s.Font.Size = OutputRun().BodyFontSize + 1;
+        const auto joined = [](const std::vector<std::string>& words, std::size_t n) {
+            std::string line;
+            for (std::size_t i = 0; i < n; ++i)
+                line += (i > 0 ? " " : "") + words[i];
+            return line;
+        };
+        int lines = 0;
+        for (const int width : {7150, 8000}) {
+            for (const std::string& text : texts) {
+                for (std::size_t start = 0;;) {
+                    const std::size_t crlf = text.find("\r\n", start);
+                    const std::string piece = text.substr(start, crlf == std::string::npos ? crlf : crlf - start);
+                    s.texts.clear();
+                    PrintJustified(width, 0, 0, piece, s, ParagraphLines{250, 1e12});
+                    // The lines as drawn: a stretched line in pieces of a
+                    // word and its blank, the last line whole.
+                    std::vector<std::vector<DrawnText>> drawn;
+                    for (const DrawnText& t : s.texts) {
+                        if (drawn.empty() || drawn.back().front().y != t.y)
+                            drawn.emplace_back();
+                        drawn.back().push_back(t);
+                    }
+                    std::vector<std::vector<std::string>> words(drawn.size());
+                    for (std::size_t l = 0; l < drawn.size(); ++l) {
+                        if (l + 1 == drawn.size()) {
+                            std::istringstream line(drawn[l].front().text);
+                            for (std::string w; std::getline(line, w, ' ');)
+                                words[l].push_back(w);
+                        } else {
+                            for (const DrawnText& t : drawn[l])
+                                words[l].push_back(t.text.back() == ' ' ? t.text.substr(0, t.text.size() - 1) : t.text);
+                        }
+                    }
+                    for (std::size_t l = 0; l < drawn.size(); ++l) {
+                        SCOPED_TRACE(joined(words[l], words[l].size()));
+                        const std::vector<std::string>& w = words[l];
+                        if (w.size() > 1) {
+                            EXPECT_LE(static_cast<int>(s.TextWidth(joined(w, w.size() - 1) + w.back())), width);
+                        }
+                        if (l + 1 == drawn.size())
+                            continue;
+                        ++lines;
+                        const std::string line = joined(w, w.size());
+                        EXPECT_GT(static_cast<int>(s.TextWidth(line + words[l + 1].front())), width);
+                        if (w.size() < 2)
+                            continue;
+                        const double extra = std::trunc((width - s.TextWidth(line)) / static_cast<double>(w.size() - 1));
+                        for (std::size_t i = 1; i < drawn[l].size(); ++i)
+                            EXPECT_EQ(drawn[l][i].x, drawn[l][i - 1].x + s.TextWidth(drawn[l][i - 1].text) + extra);
+                    }
+                    if (crlf == std::string::npos)
+                        break;
+                    start = crlf + 2;
+                }
+            }
+        }
+        EXPECT_GT(lines, 1000) << (hindi ? "hi" : "en");
     }
 }
 

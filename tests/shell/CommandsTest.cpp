@@ -85,6 +85,20 @@ protected:
         EXPECT_EQ(opened, 1);
         whileOther = nullptr;
     }
+
+    // Chooses the paper in Print Setup, as the dialog leaves the printer
+    // when the user accepts it.
+    void ChoosePaper(frmMain& w, QPageSize::PageSizeId paper, QPageLayout::Orientation orientation)
+    {
+        whileOther = [&](QDialog& d) {
+            auto* setup = dynamic_cast<QPageSetupDialog*>(&d);
+            ASSERT_NE(setup, nullptr);
+            setup->printer()->setPageSize(QPageSize(paper));
+            setup->printer()->setPageOrientation(orientation);
+        };
+        w.mnuFilePageSetup->trigger();
+        whileOther = nullptr;
+    }
 };
 
 TEST_F(CommandsTest, ClosingAsksWhetherToKeepTheFourChoices)
@@ -222,7 +236,7 @@ TEST_F(CommandsTest, TheTitlePageAndTheAboutBoxTellTheVersionTheLicenceAndTheCre
     for (const bool installed : {false, true}) {
         SCOPED_TRACE(installed ? "installed" : "a build");
         if (installed) {
-            prefix.Write("share/doc/tarvik/LICENSE", "the licence");
+            prefix.Write("share/doc/tarvik/copyright", "the licences");
             Program().ProgramFolder = prefix.File("share/tarvik");
         }
         WhileOpen<frmAbout>(w.mnuAbout, [&](frmAbout& about) {
@@ -313,15 +327,7 @@ TEST_F(CommandsTest, ThePaperChosenInPrintSetupIsThePaperOfTheNextJobs)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        whileOther = [&](QDialog& d) {
-            auto* setup = dynamic_cast<QPageSetupDialog*>(&d);
-            ASSERT_NE(setup, nullptr);
-            // As the dialog leaves the printer when the user accepts it.
-            setup->printer()->setPageSize(QPageSize(c.paper));
-            setup->printer()->setPageOrientation(c.orientation);
-        };
-        w.mnuFilePageSetup->trigger();
-        whileOther = nullptr;
+        ChoosePaper(w, c.paper, c.orientation);
         for (const bool wholeRun : {false, true}) {
             QFile::remove(pdf);
             if (wholeRun) {
@@ -343,6 +349,80 @@ TEST_F(CommandsTest, ThePaperChosenInPrintSetupIsThePaperOfTheNextJobs)
             EXPECT_NEAR(sheet.height(), c.points.height(), 0.5) << (wholeRun ? "Print" : "Print this page");
         }
     }
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+    printer.setPageLayout(before);
+}
+
+// The paper and orientation of Print Setup are kept with the settings when
+// they are saved at the end, and are the paper of the next start's jobs, on
+// the printer and in PDF files; a stored paper the program does not know
+// leaves the printer's own.
+TEST_F(CommandsTest, ThePaperOfPrintSetupIsKeptWithTheSettingsForTheNextStart)
+{
+    QPrinter& printer = ShellPrinter();
+    const QPageLayout before = printer.pageLayout();
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, before.margins());
+    const struct {
+        const char* what;
+        QPageSize::PageSizeId paper;
+        QPageLayout::Orientation orientation;
+        const char* storedPaper;
+        const char* storedOrientation;
+        QSizeF points;
+    } cases[] = {
+        {"Letter", QPageSize::Letter, QPageLayout::Portrait, "Letter", "Portrait", {612, 792}},
+        {"Legal landscape", QPageSize::Legal, QPageLayout::Landscape, "Legal", "Landscape", {1008, 612}},
+        {"A5", QPageSize::A5, QPageLayout::Portrait, "A5", "Portrait", {419.5, 595.3}},
+    };
+    const QString pdf = QString::fromStdString(folder.File("job.pdf"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        printer.setPageLayout(a4);
+        {
+            ChoosePaper(StartShown(), c.paper, c.orientation);
+            frmMain& w = *window;
+            messages.answers = {Answer::Yes};
+            bool cancel = false;
+            w.Form_Unload(cancel);
+            ASSERT_FALSE(cancel);
+        }
+        const QSettings stored(settingsFile, QSettings::IniFormat);
+        EXPECT_EQ(stored.value(QStringLiteral("Settings/Paper Size")).toString(), QLatin1String(c.storedPaper));
+        EXPECT_EQ(stored.value(QStringLiteral("Settings/Orientation")).toString(),
+                  QLatin1String(c.storedOrientation));
+        window.reset();
+        CloseReferenceDatabases();
+
+        // The next start: the printer is back at its own paper until the
+        // settings are read.
+        printer.setPageLayout(a4);
+        frmMain& w = StartShown();
+        EXPECT_EQ(printer.pageLayout().pageSize().id(), c.paper);
+        EXPECT_EQ(printer.pageLayout().orientation(), c.orientation);
+        choosePrinter = [&](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            return true;
+        };
+        QFile::remove(pdf);
+        whileShown = [](prPreview& p) { p.cmdPrint->click(); };
+        ASSERT_TRUE(PressPreview(w));
+        whileShown = nullptr;
+        choosePrinter = [](QPrinter&) { return false; };
+        const QSizeF sheet = PdfSheetSize(pdf);
+        EXPECT_NEAR(sheet.width(), c.points.width(), 0.5);
+        EXPECT_NEAR(sheet.height(), c.points.height(), 0.5);
+        window.reset();
+        CloseReferenceDatabases();
+    }
+
+    // Stored values the program does not know change nothing.
+    StoreSetting(QStringLiteral("Paper Size"), QStringLiteral("Napkin"));
+    StoreSetting(QStringLiteral("Orientation"), QStringLiteral("Sideways"));
+    printer.setPageLayout(a4);
+    Start();
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
     EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
     printer.setPageLayout(before);
 }

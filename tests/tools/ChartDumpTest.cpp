@@ -505,8 +505,8 @@ TEST(ChartDumpProgramTest, TheBatchIsReadFromStandardInputAndPipes)
         {"chartdump --batch - < /dev/null", 0, ""},
         {"printf \"%s\\n\" \"" + DelhiLine + "\" \"--date 32-01-2000\" | chartdump --batch -", 2,
          "chartdump: standard input:2: missing --time"},
-        {"head -c $((64 * 1024 * 1024 + 1)) /dev/zero | tr \"\\0\" \"\\n\" | chartdump --batch -", 2,
-         "chartdump: standard input is larger than 64 MB"},
+        {"head -c 100000 /dev/zero | chartdump --batch -", 2,
+         "chartdump: standard input:1: a line longer than 65536 bytes"},
         {"chartdump --batch " + folder.Path().string(), 2,
          "chartdump: cannot read the batch file '" + folder.Path().string() + "': Is a directory"},
         {"chartdump --batch " + folder.File("none.txt"), 2, "none.txt': No such file or directory"},
@@ -542,54 +542,135 @@ TEST(ChartDumpBatchTest, AHundredThousandBirthsInFlatMemory)
     EXPECT_EQ(run.out, "100000\n");
 }
 
-// The limit on a batch file holds while a line is read: a file of one
-// endless line is refused at the limit, not first read whole into memory.
-TEST(ChartDumpBatchTest, TheSizeLimitHoldsWithinALine)
+// The lines of a batch, read a piece at a time: numbered from 1, the last
+// one without its line end too, and a line past the limit refused once the
+// limit is passed, not first read whole into memory.
+TEST(ChartDumpBatchTest, LinesAreReadAPieceAtATimeUnderALimit)
 {
+    using Status = LineReader::Status;
     struct Case {
         const char* what;
         std::string text;
-        bool tooLarge;
-        std::vector<std::string> lines;
+        std::vector<std::string> lines;   // given before the end or the refusal
+        Status last;
+        std::size_t lastNumber;
     };
     std::string shortLines;
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < 100000; ++i)
         shortLines += "ab\n";
     const Case cases[] = {
-        {"one long line", std::string(100000, 'x'), true, {}},
-        {"many short lines", shortLines, true, {}},
-        {"lines within the limit", "a\nb\n\n c", false, {"a", "b", "", " c"}},
-        {"a file of exactly the limit", std::string(999, 'y') + "\n", false, {std::string(999, 'y')}},
-        {"a last line without its line end", std::string(1000, 'z'), false, {std::string(1000, 'z')}},
+        {"one long line", std::string(300000, 'x'), {}, Status::TooLong, 1},
+        {"a long line after short ones", "a\nb\n" + std::string(1001, 'x') + "\nc\n", {"a", "b"}, Status::TooLong, 3},
+        {"many short lines", shortLines, std::vector<std::string>(100000, "ab"), Status::End, 100000},
+        {"lines within the limit", "a\nb\n\n c", {"a", "b", "", " c"}, Status::End, 4},
+        {"a line of exactly the limit", std::string(1000, 'y') + "\n", {std::string(1000, 'y')}, Status::End, 1},
+        {"a last line without its line end", std::string(1000, 'z'), {std::string(1000, 'z')}, Status::End, 1},
+        {"nothing", "", {}, Status::End, 0},
     };
     ScratchFolder folder;
     for (const Case& c : cases) {
         folder.Write("batch.txt", c.text);
         const int fd = ::open(folder.File("batch.txt").c_str(), O_RDONLY);
         ASSERT_GE(fd, 0);
-        const DescriptorText batch = ReadDescriptor(fd, 1000);
-        EXPECT_EQ(batch.tooLarge, c.tooLarge) << c.what;
-        EXPECT_EQ(batch.error, 0) << c.what;
+        LineReader reader(fd, {}, 1000);
         std::vector<std::string> lines;
-        ForEachLine(batch.bytes, [&](std::size_t number, std::string_view line) {
-            EXPECT_EQ(number, lines.size() + 1) << c.what;
-            lines.emplace_back(line);
-            return true;
-        });
+        Status status;
+        for (std::string line; (status = reader.Next(line)) == Status::Line;) {
+            EXPECT_EQ(reader.Number(), lines.size() + 1) << c.what;
+            lines.push_back(line);
+        }
         EXPECT_EQ(lines, c.lines) << c.what;
-        EXPECT_LE(::lseek(fd, 0, SEEK_CUR), 1001) << c.what << ": read on past the limit";
+        EXPECT_EQ(status, c.last) << c.what;
+        EXPECT_EQ(reader.Number(), c.lastNumber) << c.what;
+        if (c.last == Status::TooLong) {
+            EXPECT_LE(::lseek(fd, 0, SEEK_CUR), 1000 + 2 * 65536) << c.what << ": read on past the limit";
+        }
         ::close(fd);
     }
 
-    // The tool on a file of one line just past 64 MB (a sparse one: it takes no room).
+    // A descriptor that cannot be read.
+    const int folderFd = ::open(folder.Path().c_str(), O_RDONLY);
+    ASSERT_GE(folderFd, 0);
+    LineReader unreadable(folderFd);
+    std::string line;
+    EXPECT_EQ(unreadable.Next(line), Status::Unreadable);
+    EXPECT_EQ(unreadable.Error(), EISDIR);
+    ::close(folderFd);
+
+    // The tool on a sparse file of one line of 64 MB: it takes no room.
     const std::string file = ::testing::TempDir() + "chartdump-one-line.txt";
     std::filesystem::remove(file);
     { std::ofstream create(file); }
     std::filesystem::resize_file(file, (std::uintmax_t(64) << 20) + 1);
-    const ProgramRun refused = runChartdump("--batch " + file);
+    const ProgramRun refused = runBash("chartdump --batch " + file + " 2>&1");
     EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_TRUE(refused.out.empty());
+    EXPECT_EQ(refused.out, "chartdump: " + file + ":1: a line longer than 65536 bytes\n");
     std::filesystem::remove(file);
+}
+
+// A batch file of any size: checked whole before the first chart, so that a
+// bad line at its very end casts none; a file larger than any whole read
+// would take is cast in full. A bad line is no wrong command line: no usage
+// follows its message.
+TEST(ChartDumpBatchTest, AFileOfAnySizeIsCheckedWholeThenCast)
+{
+    ScratchFolder folder;
+    std::string comments;
+    for (int i = 0; i < 1000; ++i)
+        comments += "# " + std::string(97, '-') + "\n";
+    {
+        // Some 70 MB: two births among comment lines.
+        std::ofstream f(folder.File("births.txt"));
+        f << DelhiLine << "\n";
+        for (int i = 0; i < 700; ++i)
+            f << comments;
+        f << DelhiLine << " --ayanamsa 2\n";
+    }
+    ASSERT_GT(std::filesystem::file_size(folder.File("births.txt")), std::uintmax_t(64) << 20);
+    const ProgramRun whole = runBash("chartdump --batch " + folder.File("births.txt") + " | wc -l");
+    EXPECT_EQ(whole.exitCode, 0);
+    EXPECT_EQ(whole.out, "2\n");
+
+    {
+        std::ofstream f(folder.File("births.txt"), std::ios::app);
+        f << "--date 32-01-2000 --time 10:30:00 --lat 28N39 --lon 77E13 --zone 82E30\n";
+    }
+    const ProgramRun bad = runBash("chartdump --batch " + folder.File("births.txt") + " 2>&1");
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_EQ(bad.out, "chartdump: " + folder.File("births.txt") +
+                           ":700003: invalid --date '32-01-2000': not a date of the calendar\n")
+        << "a bad line casts nothing, and no usage follows";
+}
+
+// Standard input is read once: each line is checked and cast in turn, a bad
+// line ends the batch there after the charts of the lines before it, and a
+// chart goes out while the input waits for its writer.
+TEST(ChartDumpBatchTest, StandardInputIsCheckedAndCastLineByLine)
+{
+    ScratchFolder folder;
+    const ProgramRun single = runChartdump(DelhiLine);
+    ASSERT_EQ(single.exitCode, 0);
+
+    const ProgramRun bad = runBash("printf \"%s\\n\" \"" + DelhiLine + "\" \"# a comment\" \"--date 32-01-2000\" \"" +
+                                   DelhiLine + "\" | chartdump --batch - 2>" + folder.File("err.txt"));
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_EQ(bad.out, single.out) << "the chart before the bad line stands, none after it";
+    std::ifstream err(folder.File("err.txt"));
+    const std::string message((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(message, "chartdump: standard input:3: missing --time\n");
+
+    // The writer sends its second birth only once the first chart has come
+    // out (or after half a minute, when it did not).
+    const std::string fifo = folder.File("births");
+    const std::string out = folder.File("charts.json");
+    const ProgramRun flowing = runBash(
+        "mkfifo " + fifo + "; chartdump --batch - < " + fifo + " > " + out + " & " +
+        "exec 3> " + fifo + "; echo \"" + DelhiLine + "\" >&3; " +
+        "for i in $(seq 300); do [ -s " + out + " ] && break; sleep 0.1; done; " +
+        "lines=$(wc -l < " + out + "); echo \"" + DelhiLine + "\" >&3; exec 3>&-; wait $!; " +
+        "echo \"$lines $(wc -l < " + out + ")\"");
+    EXPECT_EQ(flowing.exitCode, 0);
+    EXPECT_EQ(flowing.out, "1 2\n") << "the first chart waits for the writer's end";
 }
 
 TEST(ChartDumpProgramTest, DatesOutsideTheProgramsFourCenturiesAreRefused)

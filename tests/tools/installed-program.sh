@@ -2,8 +2,8 @@
 # An installation into a fresh prefix: the program in bin/, its databases and
 # ephemeris table in share/tarvik/, the desktop entry, its icon and the
 # AppStream file where a desktop looks, the manual page and the documents
-# (README, LICENSE and the data sources with their licences) in
-# share/doc/tarvik/; the installed program, started from any folder, opens the
+# (the README, and the copyright file: the data sources with their licences
+# and the program's licence in full) in share/doc/tarvik/; the installed program, started from any folder, opens the
 # databases of share/tarvik/, and so does the tools' component installed
 # beside it (chartdump casts its charts from the table there and reads the
 # panchang texts from the databases, and names the table it misses once they
@@ -24,13 +24,16 @@ for f in bin/tarvik share/tarvik/Tarvik-Dat.MDB share/tarvik/Tarvik-Def.MDB shar
          share/tarvik/Tarvik-Eph.dat \
          share/applications/tarvik.desktop share/icons/hicolor/scalable/apps/tarvik.svg \
          share/metainfo/io.github.tarvik.Tarvik.metainfo.xml share/man/man1/tarvik.1.gz \
-         share/doc/tarvik/README.md share/doc/tarvik/LICENSE share/doc/tarvik/copyright; do
+         share/doc/tarvik/README.md share/doc/tarvik/copyright share/doc/tarvik/changelog.gz; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
 [ -x "$prefix/bin/tarvik" ] || fail "bin/tarvik cannot be run"
 [ ! -e "$prefix/bin/chartdump" ] || fail "the tools are installed without being asked for"
 [ ! -e "$prefix/share/man/man1/chartdump.1.gz" ] || fail "the tools' manual pages are installed without the tools"
-cmp -s "$prefix/share/doc/tarvik/LICENSE" "$(dirname "$0")/../../LICENSE" || fail "the installed LICENSE is not the project's"
+source "$(dirname "$0")/licence-in-copyright.sh"
+licence_in_copyright "$prefix/share/doc/tarvik/copyright" "$(dirname "$0")/../../LICENSE" ||
+  fail "the installed copyright file does not hold the licence in full"
+[ ! -e "$prefix/share/doc/tarvik/LICENSE" ] || fail "the licence is installed a second time beside the copyright file"
 ls "$prefix/bin/"*.MDB "$prefix/bin/"*.mdb "$prefix/bin/"*.dat >/dev/null 2>&1 && fail "databases in bin/"
 
 entry=$prefix/share/applications/tarvik.desktop

@@ -8,41 +8,43 @@
 
 #include "calc/EphemerisTable.h"
 #include "core/FileWrite.h"
-#include "core/RegularFile.h"
 #include "core/State.h"
 #include "refdata/Database.h"
 #include "refdata/Databases.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <stdexcept>
 
 using namespace tarvik::chartdump;
 
 namespace {
 constexpr int Failed = 1;
 constexpr int BadArguments = 2;
-// Far beyond any list of births to check (some 800,000 lines).
-constexpr std::size_t LargestBatch = std::size_t(64) << 20;
 
 // Every chart is cast from the ephemeris table of the program folder (next
-// to the executable, or an installation's data folder); the panchang's texts
-// and velantar come from the databases there, opened once when any birth
-// needs them.
-bool openProgramFiles(bool panchang)
+// to the executable, or an installation's data folder).
+bool openEphemeris()
 {
     tarvik::Program().ProgramFolder = tarvik::ProgramFolderFor(tarvik::ExecutableFolder());
     try {
         tarvik::LoadEphemeris(tarvik::ProgramFile(tarvik::EphemerisFileName));
+        return true;
     } catch (const tarvik::EphemerisFileError& e) {
         std::cerr << "chartdump: every chart needs the program's ephemeris: " << e.what() << "\n";
         return false;
     }
-    if (!panchang)
-        return true;
+}
+
+// The panchang's texts and velantar come from the databases of the program
+// folder, opened once when a birth needs them.
+bool openDatabases()
+{
     try {
         // Read-only: the tool changes no place, so it needs no writable copy.
         tarvik::OpenReferenceDatabases(tarvik::DataAccess::ReadOnly);
@@ -53,10 +55,30 @@ bool openProgramFiles(bool panchang)
     }
 }
 
+bool openProgramFiles(bool panchang) { return openEphemeris() && (!panchang || openDatabases()); }
+
+// A command line that cannot be read, with the usage.
 int badArguments(const std::string& message)
 {
     std::cerr << "chartdump: " << message << "\n" << Usage;
     return BadArguments;
+}
+
+// A batch that cannot be read or holds a bad line: the command line was
+// right, so no usage follows.
+int badBatch(const std::string& message)
+{
+    std::cerr << "chartdump: " << message << "\n";
+    return BadArguments;
+}
+
+// Ends the output: what could not be written is told, with exit 1.
+bool closeOutput(tarvik::tools::CheckedOutput& out)
+{
+    if (out.Close())
+        return true;
+    std::cerr << "chartdump: cannot write the output: " << out.Problem() << "\n";
+    return false;
 }
 
 // Writes the objects that write(output) gives, one a line, and ends the
@@ -74,35 +96,76 @@ int writeCharts(bool panchang, const std::function<void(tarvik::tools::CheckedOu
         std::cerr << "chartdump: " << e.what() << "\n";
         return Failed;
     }
-    if (!out.Close()) {
-        std::cerr << "chartdump: cannot write the output: " << out.Problem() << "\n";
-        return Failed;
-    }
-    return 0;
+    return closeOutput(out) ? 0 : Failed;
 }
 
-// Every line is read and checked before any chart is printed, so a bad line
-// prints nothing; then the charts are cast and written one by one.
+// A regular file: every line is checked in a first pass, so that a bad line
+// anywhere prints nothing; the charts are cast and written in a second.
+int runBatchFile(int fd, const std::string& file, const std::string& name)
+{
+    LineReader check(fd);
+    const BatchRead checked = ReadBatch(check, file, name, [](const DumpRequest&) { return true; });
+    if (!checked.complete)
+        return badBatch(checked.problem);
+    if (::lseek(fd, 0, SEEK_SET) != 0)
+        return badBatch("cannot read " + name + ": " + std::strerror(errno));
+    return writeCharts(checked.panchang, [&](tarvik::tools::CheckedOutput& out) {
+        LineReader lines(fd);
+        const BatchRead cast = ReadBatch(lines, file, name, [&](const DumpRequest& birth) {
+            if (birth.panchang && !checked.panchang)
+                throw std::runtime_error(name + " changed while it was read");
+            return out.Line(ChartJson(birth));
+        });
+        if (!cast.complete && !cast.problem.empty())
+            throw std::runtime_error(name + " changed while it was read: " + cast.problem);
+    });
+}
+
+// Standard input or a pipe, read once: each line is checked and its chart
+// cast and written before the next is read, and what is cast goes out
+// whenever the input waits. A bad line ends the batch there; the charts of
+// the lines before it stand.
+int runBatchStream(int fd, const std::string& where, const std::string& name)
+{
+    if (!openEphemeris())
+        return Failed;
+    tarvik::tools::CheckedOutput out;
+    bool databases = false;
+    bool failed = false;
+    LineReader lines(fd, [&] { out.Flush(); });
+    BatchRead read;
+    try {
+        read = ReadBatch(lines, where, name, [&](const DumpRequest& birth) {
+            if (birth.panchang && !databases && !(databases = openDatabases())) {
+                failed = true;
+                return false;
+            }
+            return out.Line(ChartJson(birth));
+        });
+    } catch (const std::exception& e) {
+        out.Close();
+        std::cerr << "chartdump: " << e.what() << "\n";
+        return Failed;
+    }
+    if (!closeOutput(out) || failed)
+        return Failed;
+    return read.complete ? 0 : badBatch(read.problem);
+}
+
 int runBatch(const std::string& file)
 {
     const bool standardInput = file == "-";
     const std::string name = standardInput ? "standard input" : "the batch file '" + file + "'";
+    const std::string where = standardInput ? std::string("standard input") : file;
     const int fd = standardInput ? STDIN_FILENO : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return badArguments("cannot read " + name + ": " + std::strerror(errno));
-    const tarvik::DescriptorText batch = tarvik::ReadDescriptor(fd, LargestBatch);
+        return badBatch("cannot read " + name + ": " + std::strerror(errno));
+    struct stat status {};
+    const bool regular = !standardInput && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    const int code = regular ? runBatchFile(fd, where, name) : runBatchStream(fd, where, name);
     if (!standardInput)
         ::close(fd);
-    if (batch.error != 0)
-        return badArguments("cannot read " + name + ": " + std::strerror(batch.error));
-    if (batch.tooLarge)
-        return badArguments(name + " is larger than " + std::to_string(LargestBatch >> 20) + " MB");
-    const BatchCheck check = CheckBatch(batch.bytes);
-    if (!check.error.empty())
-        return badArguments((standardInput ? std::string("standard input") : file) + ":" + check.error);
-    return writeCharts(check.panchang, [&](tarvik::tools::CheckedOutput& out) {
-        WriteBatch(batch.bytes, [&](const std::string& object) { return out.Line(object); });
-    });
+    return code;
 }
 } // namespace
 

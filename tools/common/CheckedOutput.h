@@ -21,6 +21,8 @@ public:
     bool Write(std::string_view bytes);
     // The text and a line end.
     bool Line(std::string_view text);
+    // Writes what is held now. False when any write failed.
+    bool Flush() { return flush(); }
     // Writes what is held, then closes the descriptor (where a file system
     // may report a write it could not keep). False when any write failed.
     bool Close();

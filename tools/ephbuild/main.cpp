@@ -281,7 +281,9 @@ int main(int argc, char** argv)
          << "Sampled from Swiss Ephemeris " << version << " with its files in " << ephe
          << " (1800-2399), before 1800 from its analytical ephemeris; fitted by ephbuild with Chebyshev\n"
             "series truncated from twice as many nodes, an interval halved where its series leaves more\n"
-            "than the tolerance at the nodes or, near the Sun, between them.\n";
+            "than the tolerance at the nodes or, near the Sun, between them.\n"
+            "Byte order: little-endian on every host (unsigned integers and IEEE 754 doubles), so that the\n"
+            "one file serves every architecture.\n";
 
     for (const Plan& p : Plans) {
         const bool saturn = p.quantity == EphemerisQuantity::Saturn;

@@ -91,10 +91,12 @@ protected:
 };
 
 // Every date on every page is day, month and year of four digits joined by
-// dashes, as the birth date is written.
+// dashes, as the birth date is written: a year of two digits ("14-05-00")
+// leaves its reader to guess the century.
 TEST_F(PageWording, EveryDateIsWrittenDayMonthYear)
 {
-    static const std::regex otherForm(R"(\b\d{1,2}[/.]\d{1,2}[/.]\d{2,4}\b|\b\d{4}[-/.]\d{1,2}[-/.]\d{1,2}\b)");
+    static const std::regex otherForm(R"(\b\d{1,2}[/.]\d{1,2}[/.]\d{2,4}\b|\b\d{4}[-/.]\d{1,2}[-/.]\d{1,2}\b)"
+                                      R"(|\b\d{1,2}-\d{1,2}-\d{1,3}\b)");
     static const std::regex ourForm(R"(\b\d\d-\d\d-\d{4}\b)");
     for (bool match : {false, true}) {
         for (bool hindi : {false, true}) {
@@ -108,7 +110,8 @@ TEST_F(PageWording, EveryDateIsWrittenDayMonthYear)
             // The pages that list dates write them so.
             if (match)
                 continue;
-            for (const char* page : {"Basic", "Sade1", "VimsAntar", "Yogini Antar", "VP1"})
+            for (const char* page : {"Basic", "Sade1", "VimsAntar", "VimsPratya", "Yogini Maha 1", "Yogini Antar",
+                                     "Chara", "Chara 1", "VP1"})
                 EXPECT_TRUE(dated.count(page)) << page << (hindi ? " hi" : " en");
         }
     }

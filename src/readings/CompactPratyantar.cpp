@@ -103,7 +103,7 @@ void PrintVimshottariPratyantar(Surface& surface, const ChartState& chart, doubl
             PrintRightAligned(surface, datesEnd, lineTop(n) + 30 * s,
                               pratyantar.endedBeforeBirth
                                   ? page.choices.dash
-                                  : DecimalYearToDate(pratyantar.end, false, page.choices));
+                                  : DecimalYearToDate(pratyantar.end, page.choices));
         }
         if (column == Columns - 1)
             y0 = std::round(y0 + 13 * step);

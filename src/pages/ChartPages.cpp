@@ -77,6 +77,9 @@ namespace {
 
 // The nodes' note is set this many points below the body text, bold.
 constexpr double NodeNoteSmaller = 2;
+// The room between the nodes' line and the ayanamsa's, twips (scaled): the
+// signs of Devanagari fill their line from its top to its foot.
+constexpr double ReckoningLinesClear = 10;
 
 } // namespace
 
@@ -106,7 +109,8 @@ void PrintReckoningLines(Surface& surface, double x, double y, const std::string
             page.Dict(page.choices.trueNode ? "TRUERAHUKETU" : "MEANRAHUKETU"));
     surface.Font.Size += NodeNoteSmaller * scale;
     surface.Font.Bold = false;
-    PrintAt(surface, static_cast<int>(x), static_cast<int>(surface.CurrentY), ayanamsaLine);
+    PrintAt(surface, static_cast<int>(x), static_cast<int>(surface.CurrentY + ReckoningLinesClear * scale),
+            ayanamsaLine);
 }
 
 double ReckoningLinesHeight(Surface& surface, const PageLayout& layout)
@@ -116,7 +120,7 @@ double ReckoningLinesHeight(Surface& surface, const PageLayout& layout)
     surface.Font.Size -= NodeNoteSmaller * layout.scale;
     double height = surface.LineHeight();
     surface.Font = kept;
-    height += surface.LineHeight();
+    height += ReckoningLinesClear * layout.scale + surface.LineHeight();
     return height;
 }
 
@@ -125,7 +129,7 @@ void PrintReckoningAtFoot(Surface& surface, const std::string& ayanamsaLine, con
     const PageLayout& layout = page.layout;
     SetBodyFont(surface, layout);
     PrintReckoningLines(surface, layout.leftMargin * layout.scale,
-                        std::floor(PageFootLine(layout) - ReckoningLinesHeight(surface, layout)), ayanamsaLine,
+                        std::floor(PageFootLinesBottom(layout) - ReckoningLinesHeight(surface, layout)), ayanamsaLine,
                         page);
 }
 

@@ -36,7 +36,7 @@ void PrintReckoningLines(Surface& surface, double x, double y, const std::string
                          const PageContext& page);
 // The height the two lines take.
 double ReckoningLinesHeight(Surface& surface, const PageLayout& layout);
-// The two lines at the foot of the page's body (PageFootLine), at the left
+// The two lines at the foot of the page's body (PageFootLinesBottom), at the left
 // margin.
 void PrintReckoningAtFoot(Surface& surface, const std::string& ayanamsaLine, const PageContext& page);
 

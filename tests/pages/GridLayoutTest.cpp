@@ -301,4 +301,30 @@ TEST_F(GridLayoutTest, GridTablesAreSetInOneSize)
     }
 }
 
+// The nodes' and the ayanamsa's lines at the foot of a page of charts or
+// tables stand as far above the border's inner rule as the page's first line
+// stands below it, and the two keep a clear room between their outlines,
+// Devanagari's signs included.
+TEST_F(GridLayoutTest, FootLinesKeepTheFramesRoom)
+{
+    constexpr double InnerTop = 500 + 110, InnerBottom = 500 + DefaultBorderHeight - 110;
+    constexpr double LinesClearance = 10;
+    for (bool hindi : {false, true}) {
+        prepare(Births[0], hindi, 0);
+        for (const char* key : {"Ashtakvarga", "Shodash1", "Bhav", "Sudarshan"}) {
+            const std::string what = where(key, hindi, 0, 0);
+            LayoutSurface surface;
+            ASSERT_TRUE(PrintPage(surface, key, false)) << what;
+            std::vector<const LaidText*> foot;
+            for (const LaidText& t : surface.laid)
+                if (reckoningLine(t.text))
+                    foot.push_back(&t);
+            ASSERT_EQ(foot.size(), 2u) << what;
+            EXPECT_GE(InnerBottom - (foot[1]->y + foot[1]->height), Config().TopMarginTwips - InnerTop - Tolerance)
+                << what;
+            EXPECT_GE(foot[1]->shaped.top - foot[0]->shaped.bottom, LinesClearance) << what;
+        }
+    }
+}
+
 } // namespace

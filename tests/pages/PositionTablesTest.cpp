@@ -369,7 +369,11 @@ TEST_F(PlanetTable, LayoutOfTheModes)
         ASSERT_NE(comb, nullptr) << what;
         EXPECT_EQ(comb->x, left + c.x[3]) << what;
 
-        // Thirteen rows a fixed 250 twips apart, a line step under the captions.
+        // Thirteen rows 250 twips apart, a line step under the captions; the
+        // taller Devanagari a line of its font and 5 twips apart, that the
+        // signs below a row keep clear of those above the next.
+        const double pitch = std::max(250.0, OutputRun().BodyFontSize * RecordingSurface::HeightPerPoint + 5);
+        EXPECT_EQ(pitch > 250, c.hindi) << what;
         const PlanetTableCells cells = PlanetTableCellsOf(c.mode, Chart(), RunContext());
         for (int r = 0; r < PositionRows; ++r) {
             // The body's name in the first column (lords carry the same names).
@@ -378,7 +382,7 @@ TEST_F(PlanetTable, LayoutOfTheModes)
                 if (t.text == cells[r][0] && t.x == planet->x && !body)
                     body = &t;
             ASSERT_NE(body, nullptr) << what << " row " << r;
-            EXPECT_EQ(body->y, planet->y + OutputRun().LineStep + 250 * r) << what << " row " << r;
+            EXPECT_EQ(body->y, planet->y + OutputRun().LineStep + pitch * r) << what << " row " << r;
             EXPECT_FALSE(body->font.Bold) << what;
         }
         // The node note in small bold type under the last row.
@@ -386,7 +390,7 @@ TEST_F(PlanetTable, LayoutOfTheModes)
         ASSERT_NE(note, nullptr) << what;
         EXPECT_TRUE(note->font.Bold) << what;
         EXPECT_EQ(note->font.Size, OutputRun().BodyFontSize - 2) << what;
-        EXPECT_GT(note->y, planet->y + OutputRun().LineStep + 250 * 12) << what;
+        EXPECT_GT(note->y, planet->y + OutputRun().LineStep + pitch * 12) << what;
         EXPECT_EQ(surface.Font.Size, OutputRun().BodyFontSize) << what;
         EXPECT_FALSE(surface.Font.Bold) << what;
     }

@@ -55,22 +55,22 @@ void PrintMatchNavamsaPage(Surface& surface, const PageContext& page)
 
     DrawChart(surface, page,
               BhavaChart(chart.BhavaSandhi, chart.PlanetLongitudes, lagnaRasi(match.NativeSaptavargaSigns)),
-              page.Dict("_CHALIT"), false, LeftChart, nullptr, boy);
+              page.Dict("_CHALIT"), false, LeftChart, nullptr, boy, girl);
     DrawChart(surface, page,
               BhavaChart(match.PartnerSandhis, match.PartnerLongitudes, lagnaRasi(match.PartnerSaptavargaSigns)),
-              page.Dict("_CHALIT"), false, RightChart, nullptr, girl);
+              page.Dict("_CHALIT"), false, RightChart, nullptr, girl, boy);
     surface.CurrentY += 4300 * scale;
 
     DrawChart(surface, page, MoonChart(match.NativeSaptavargaSigns), page.Dict("_CHANDRATARVIK"), false, LeftChart,
-              nullptr, boy);
+              nullptr, boy, girl);
     DrawChart(surface, page, MoonChart(match.PartnerSaptavargaSigns), page.Dict("_CHANDRATARVIK"), false,
-              RightChart, nullptr, girl);
+              RightChart, nullptr, girl, boy);
     surface.CurrentY += 4300 * scale;
 
     DrawChart(surface, page, SignsOfColumn(match.NativeSaptavargaSigns, 4), page.Dict(VargaNames[4]), true,
-              LeftChart, nullptr, boy);
+              LeftChart, nullptr, boy, girl);
     DrawChart(surface, page, SignsOfColumn(match.PartnerSaptavargaSigns, 4), page.Dict(VargaNames[4]), true,
-              RightChart, nullptr, girl);
+              RightChart, nullptr, girl, boy);
 }
 
 namespace {

@@ -221,18 +221,18 @@ void PrintMatchNirayanaPage(Surface& surface, const PageContext& page)
     const MatchCopies& match = page.match;
     const std::string lagnaTitle = page.Dict("_LAGNATARVIK");
     DrawChart(surface, page, SignsOfColumn(match.NativeSaptavargaSigns, 1), lagnaTitle, true, LeftChart, nullptr,
-              persons[0]);
+              persons[0], persons[1]);
     DrawChart(surface, page, SignsOfColumn(match.PartnerSaptavargaSigns, 1), lagnaTitle, true, RightChart, nullptr,
-              persons[1]);
+              persons[1], persons[0]);
     surface.CurrentY += 4300;
 
     const std::string chalitTitle = page.Dict("_NIRAYANA") + " " + page.Dict("_BHAVACHALIT");
     DrawChart(surface, page,
               BhavaChart(chart.HouseCusps, chart.PlanetLongitudes, match.NativeSaptavargaSigns[1][1]), chalitTitle,
-              false, LeftChart, nullptr, persons[0]);
+              false, LeftChart, nullptr, persons[0], persons[1]);
     DrawChart(surface, page,
               BhavaChart(match.PartnerCusps, match.PartnerLongitudes, match.PartnerSaptavargaSigns[1][1]),
-              chalitTitle, false, RightChart, nullptr, persons[1]);
+              chalitTitle, false, RightChart, nullptr, persons[1], persons[0]);
 }
 
 } // namespace tarvik

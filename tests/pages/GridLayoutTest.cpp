@@ -276,6 +276,39 @@ TEST_F(GridLayoutTest, TaraChakraIsSetInOneSize)
     }
 }
 
+// The Tara chakra's columns stand apart alike: the blank between a column's
+// widest name and the next column is nowhere less than two thirds of the
+// widest such blank, so that a two-word nakshatra ("Uttara Phalguni") reads
+// as one cell and not as the first words of a row.
+TEST_F(GridLayoutTest, TaraChakraColumnsStandApartAlike)
+{
+    for (bool hindi : {false, true}) {
+        prepare(Births[0], hindi, 0);
+        MeasuredSurface surface;
+        ASSERT_TRUE(PrintPage(surface, "Shodashvarga", false));
+        std::size_t heading = surface.texts.size();
+        for (std::size_t i = 0; i < surface.Texts().size(); ++i)
+            if (surface.Texts()[i].font.Underline)
+                heading = i;
+        ASSERT_LT(heading, surface.texts.size());
+        std::map<long, double> columns;   // the right end of each column's widest text, by its x
+        for (std::size_t i = heading + 1; i < surface.texts.size(); ++i) {
+            const DrawnText& t = surface.texts[i];
+            if (t.y >= Config().FooterTop * 1440 || reckoningLine(t.text))
+                continue;
+            double& right = columns[std::lround(t.x)];
+            right = std::max(right, t.x + t.width);
+        }
+        ASSERT_EQ(columns.size(), 9u) << (hindi ? "hi" : "en");
+        std::vector<double> blanks;
+        for (auto a = columns.begin(), b = std::next(a); b != columns.end(); ++a, ++b)
+            blanks.push_back(static_cast<double>(b->first) - a->second);
+        const auto [least, most] = std::minmax_element(blanks.begin(), blanks.end());
+        EXPECT_GE(*least, 2.0 / 3 * *most) << (hindi ? "hi" : "en") << ": blanks of " << *least << " to " << *most
+                                           << " twips between the columns";
+    }
+}
+
 // The Bhav and ashtakavarga tables in one size each: where a nakshatra or
 // a caption is too wide for its column, the whole grid is set smaller, so
 // that every column holds texts of one size.

@@ -133,6 +133,14 @@ void PrintReckoningAtFoot(Surface& surface, const std::string& ayanamsaLine, con
                         page);
 }
 
+void PrintAyanamsaAtFoot(Surface& surface, const std::string& ayanamsaLine, const PageContext& page)
+{
+    const PageLayout& layout = page.layout;
+    SetBodyFont(surface, layout);
+    PrintAt(surface, static_cast<int>(layout.leftMargin * layout.scale),
+            static_cast<int>(std::floor(PageFootLinesBottom(layout) - surface.LineHeight())), ayanamsaLine);
+}
+
 std::string AyanamsaLineText(const std::string& ayanamsaDms, int ayanamsaChoice, const PageContext& page)
 {
     static constexpr std::array<std::string_view, 3> names = {"NCLAHIRI", "KP", "BVRAMAN"};

@@ -14,6 +14,7 @@
 #include "registry/PageDispatcher.h"
 #include "calc/DashaPeriods.h"
 #include "refdata/RefdataFixture.h"
+#include "refdata/TextLookup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -231,7 +232,8 @@ TEST_F(DashaLayout, YoginiAntarNamesShareOneSize)
         for (const DrawnText& t : surface.texts) {
             const RecordedText& r = surface.Texts()[&t - surface.texts.data()];
             const bool body = t.y > Config().TopMarginTwips && t.y < Config().FooterTop * 1440;
-            if (!body || r.font.Underline)
+            const bool ayanamsaLine = t.text.rfind(Texts(OutputRun().Choices()).Dict("Ayanamsa") + " ", 0) == 0;
+            if (!body || r.font.Underline || ayanamsaLine)
                 continue;
             const bool date = t.text.find_first_of("0123456789") != std::string::npos;
             if (!r.font.Bold)

@@ -280,6 +280,34 @@ TEST_F(PageWording, EveryChartPageNamesItsAyanamsaAndNodes)
     EXPECT_TRUE(collector.messages.empty()) << collector.messages.front();
 }
 
+// The dasha, Chara and Sade Sati pages are reckoned from the Moon's (the
+// Sun's, the ascendant's) sidereal place: each names the ayanamsa of the
+// run's choice in the chart pages' line, with the chart's value.
+TEST_F(PageWording, DashaPagesNameTheirAyanamsa)
+{
+    const char* const pages[] = {"VimsAntar", "VimsPratya", "VimsPratya1", "VimsSooksh01", "SPSLMaha",
+                                 "AadityaPratya2", "Yogini Maha 1", "Yogini Maha 2", "Yogini Antar",
+                                 "Chara", "Chara 1", "Sade1", "Sade2"};
+    const char* const names[] = {"N.C. Lahiri", "K.P.", "B.V. Raman"};
+    constexpr double Second = 1.0 / 3600;
+    for (int choice : {0, 1, 2}) {
+        SCOPED_TRACE(names[choice]);
+        ApplyDisplayConventions(false);
+        stand(false, false, choice);
+        Config().PrintBorder = false;
+        for (const char* page : pages) {
+            SCOPED_TRACE(page);
+            RecordingSurface surface;
+            ASSERT_TRUE(PrintPage(surface, page, false));
+            const Reckoning r = reckoningOf(surface.Texts(), "");
+            EXPECT_EQ(r.name, names[choice]);
+            ASSERT_EQ(r.values.size(), 1u);
+            EXPECT_NEAR(r.values[0], Chart().PlanetLongitudes[AyanamsaSlot], Second);
+        }
+    }
+    EXPECT_TRUE(collector.messages.empty()) << collector.messages.front();
+}
+
 } // namespace
 
 namespace {

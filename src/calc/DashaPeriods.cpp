@@ -101,7 +101,7 @@ int DashaPeriods::RunningAtBirth(DashaLevel level) const
 
 std::string EndDateText(const DashaPeriod& period, const RunChoices& run)
 {
-    return period.endedBeforeBirth ? run.dash : DecimalYearToDate(period.end, true, run);
+    return period.endedBeforeBirth ? run.dash : DecimalYearToDate(period.end, run);
 }
 
 std::string EndDateTimeText(const DashaPeriod& period, const RunChoices& run)

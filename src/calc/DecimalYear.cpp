@@ -67,7 +67,9 @@ void foldMonth(long long& y, int& m, int& d)
 
 std::string dateText(long long d, long long m, long long y, const RunChoices& run)
 {
-    return twoDigits(d) + run.dash + twoDigits(m) + run.dash + twoDigits(y);
+    char year[24];
+    std::snprintf(year, sizeof year, "%04lld", y);
+    return twoDigits(d) + run.dash + twoDigits(m) + run.dash + year;
 }
 
 } // namespace
@@ -84,10 +86,10 @@ CalendarDate DecimalYearToCalendar(double v)
     return {d, m, static_cast<int>(y)};
 }
 
-std::string DecimalYearToDate(double v, bool fullYear, const RunChoices& run)
+std::string DecimalYearToDate(double v, const RunChoices& run)
 {
     const CalendarDate date = DecimalYearToCalendar(v);
-    return dateText(date.day, date.month, fullYear ? date.year : date.year % 100, run);
+    return dateText(date.day, date.month, date.year, run);
 }
 
 std::string DecimalYearToDateTime(double v, const RunChoices& run)

@@ -17,9 +17,11 @@ namespace tarvik {
 // The date a decimal year stands for, as DecimalYearToDate writes it.
 CalendarDate DecimalYearToCalendar(double v);
 
-// "dd-mm-yy", or "dd-mm-yyyy" with fullYear; the day rounded, day 0 shown as
-// 1, February's 29th and 30th as the 1st and 2nd of March.
-std::string DecimalYearToDate(double v, bool fullYear, const RunChoices& run);
+// "dd-mm-yyyy", the year whole (a year of two digits would leave its reader
+// to guess the century of a dasha running from 1800 to 2200); the day
+// rounded, day 0 shown as 1, February's 29th and 30th as the 1st and 2nd of
+// March.
+std::string DecimalYearToDate(double v, const RunChoices& run);
 
 // "dd-mm-yyyy hh:mm:ss": the value is first rounded to a whole second; day 0
 // is the last day of the month before, a day past the month's end runs into

@@ -1,5 +1,7 @@
 #include "BasicPage.h"
 
+#include "FontMap.h"
+
 #include "Frame.h"
 #include "TablePages.h"
 #include "TableRows.h"
@@ -286,15 +288,21 @@ std::vector<const Row*> MatchRows(const BirthRows& r)
 namespace {
 
 // A value the user typed, in the English face where the page is in Hindi
-// (typed texts are in Latin letters), fitted into width twips and printed
-// with its top at y. Returns the height the row needs: a row's step, or
-// more where the value takes two lines.
+// (typed texts are in Latin letters), fitted into width twips from size down
+// to the floor of floorOf and printed with its top at y. Returns the height
+// the row needs: a row's step, or more where the value takes two lines.
+double printTyped(Surface& surface, double x, double y, std::string_view text, double width, double size,
+                  double step, double scale, double floorOf)
+{
+    const FittedText fitted = FitTypedText(surface, text, width, size, TypedTextFloor(floorOf));
+    PrintFittedText(surface, fitted, x, y);
+    return TypedRowHeight(fitted, step, scale);
+}
+
 double printTyped(Surface& surface, double x, double y, std::string_view text, double width, double size,
                   double step, double scale)
 {
-    const FittedText fitted = FitTypedText(surface, text, width, size, TypedTextFloor(size));
-    PrintFittedText(surface, fitted, x, y);
-    return TypedRowHeight(fitted, step, scale);
+    return printTyped(surface, x, y, text, width, size, step, scale, size);
 }
 
 // The two persons side by side: captions, the boy, the girl. Names and
@@ -341,6 +349,26 @@ int printPanchangTable(Surface& surface, int top, const std::vector<Cell>& cells
     const auto scaled = [&](double twips) { return basic::scaled(twips, layout); };
     const double rooms[2] = {static_cast<double>(scaled(captionX[1] - valueX[0] - ColumnGap)),
                              PageBodyRight(layout) - scaled(valueX[1])};
+    // Typed values in the English face on a Hindi page, at the size the
+    // Devanagari beside them is drawn at (its face is drawn smaller than
+    // the size asked for), so that neither stands smaller than the other.
+    const auto typedFont = [&] {
+        SetBodyFont(surface, layout);
+        if (page.choices.languageHindi) {
+            surface.Font.Name = layout.englishFontName;
+            surface.Font.Size = layout.bodyFontSize * layout.scale * MapFont(layout.bodyFontName).sizeFactor /
+                                MapFont(layout.englishFontName).sizeFactor;
+        }
+        return surface.Font.Size;
+    };
+    const auto roomOf = [&](std::size_t k) { return rooms[k < HalfRows ? 0 : 1]; };
+    // The family's fields in one size, the smallest any of them needs.
+    double familySize = typedFont();
+    const double typedSize = familySize;
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        if (cells[k].family)
+            familySize = std::min(familySize, FitTypedText(surface, cells[k].value, roomOf(k), typedSize,
+                                                           TypedTextFloor(typedSize)).size);
     int y = top;
     for (std::size_t i = 0; i < HalfRows && i < cells.size(); ++i) {
         double step = rowStep;
@@ -355,13 +383,10 @@ int printPanchangTable(Surface& surface, int top, const std::vector<Cell>& cells
                 PrintAt(surface, scaled(valueX[half]), y, cell.value);
                 continue;
             }
-            double size = surface.Font.Size;
-            if (page.choices.languageHindi) {
-                surface.Font.Name = layout.englishFontName;
-                size = (layout.bodyFontSize - 5) * layout.scale;
-            }
-            step = std::max(step, printTyped(surface, scaled(valueX[half]), y, cell.value, rooms[half], size, rowStep,
-                                             layout.scale));
+            typedFont();
+            step = std::max(step, printTyped(surface, scaled(valueX[half]), y, cell.value, rooms[half],
+                                             cell.family ? familySize : typedSize, rowStep, layout.scale,
+                                             typedSize));
         }
         y += static_cast<int>(std::lround(step));
     }

@@ -48,11 +48,13 @@ std::vector<const Row*> MatchRows(const BirthRows& rows);
 
 // One row of the panchang table of one person; typed marks a value the user
 // typed in Latin letters (names, places), which Hindi pages print in the
-// English face.
+// English face; family marks the father's, mother's and grandfather's names
+// and the gotra, which stand in one size.
 struct Cell {
     std::string caption;
     std::string value;
     bool typed = false;
+    bool family = false;
 };
 
 // The fifty rows of the panchang at birth, printed in two halves of 25, with

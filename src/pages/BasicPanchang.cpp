@@ -25,6 +25,7 @@ std::string positionText(double longitude, const PageContext& page)
 }
 
 Cell copied(const Row& row, bool typed = false) { return {row.caption, row.values[0], typed}; }
+Cell family(const Row& row) { return {row.caption, row.values[0], true, true}; }
 
 } // namespace
 
@@ -77,10 +78,10 @@ std::vector<Cell> MakePanchangRows(const BirthRows& r, const PersonChart& native
         {page.Dict("mooansh"), positionText(native.Moon(), page)},
         copied(r.bhogya),
 
-        copied(r.father, true),
-        copied(r.mother, true),
-        copied(r.grandfather, true),
-        copied(r.gotra, true),
+        family(r.father),
+        family(r.mother),
+        family(r.grandfather),
+        family(r.gotra),
         copied(r.vikramSamvat),
         copied(r.shakaSamvat),
         {page.Dict("Mas"), r.monthName},

@@ -56,70 +56,90 @@ constexpr double SouthTitleGap = 12;
 // The title of a person's chart and the person's name after it, on one
 // line centred over the chart: the title in the current face, the name in
 // the English face at the same height of letter.
-void printTitleWithPerson(Surface& surface, const ChartBox& box, std::string_view title, std::string_view person,
-                          const PageContext& page)
-{
-    const PageLayout& layout = page.layout;
-    const TextFont titleFont = surface.Font;
-    TextFont nameFont = titleFont;
-    nameFont.Name = layout.englishFontName;
-    // The English face beside another is set at the share of the sizes the
-    // pages give the two faces.
-    const double nameShare = titleFont.Name == layout.englishFontName
-                                 ? 1.0
-                                 : static_cast<double>(layout.englishFontSize) / layout.bodyFontSize;
-    const std::string head = std::string(title) + page.choices.colon + " ";
-    const auto widthAt = [&](double size, const std::string& name) {
+struct PersonTitle {
+    const PageLayout& layout;
+    TextFont titleFont;
+    TextFont nameFont;
+    double nameShare;
+    std::string head;
+
+    PersonTitle(const Surface& surface, std::string_view title, const PageContext& page)
+        : layout(page.layout), titleFont(surface.Font), nameFont(surface.Font),
+          // The English face beside another is set at the share of the sizes
+          // the pages give the two faces.
+          nameShare(titleFont.Name == layout.englishFontName
+                        ? 1.0
+                        : static_cast<double>(layout.englishFontSize) / layout.bodyFontSize),
+          head(std::string(title) + page.choices.colon + " ")
+    {
+        nameFont.Name = layout.englishFontName;
+    }
+
+    double widthAt(Surface& surface, double size, const std::string& name) const
+    {
         surface.Font = titleFont;
         surface.Font.Size = size;
         double width = surface.TextWidth(head);
         surface.Font = nameFont;
         surface.Font.Size = size * nameShare;
         width += surface.TextWidth(name);
+        surface.Font = titleFont;
         return width;
-    };
-    const double floor = TypedTextFloor(titleFont.Size);
-    std::string name(person);
-    double size = titleFont.Size;
-    const auto fits = [&] {
-        const std::optional<double> fitting =
-            FirstFittingSize(titleFont.Size, floor, [&](double s) { return widthAt(s, name) <= box.size; });
-        size = fitting.value_or(floor);
-        return fitting.has_value();
-    };
-    if (!fits()) {
-        name = InitialsOfLeadingWords(name);
-        if (!fits()) {
-            // The name as far as it goes at the smallest size, and an ellipsis.
-            surface.Font = titleFont;
-            surface.Font.Size = floor;
-            const double room = std::max(box.size - surface.TextWidth(head), 0.0);
-            surface.Font = nameFont;
-            const FittedText cut =
-                FitTypedText(surface, name, room, floor * nameShare, floor * nameShare, surface.LineHeight());
-            name = cut.lines.empty() ? "" : cut.lines.front();
-        }
     }
-    const double width = widthAt(size, name);
-    const double y = box.y0;
-    surface.Font = titleFont;
-    surface.Font.Size = size;
-    // Both parts stand on one baseline.
-    const double ascent = surface.Ascent();
-    const double lineBottom = y + surface.LineHeight();
-    surface.CurrentX = std::round(box.x0 + (box.size - width) / 2);
-    surface.CurrentY = y;
-    surface.Print(head, KeepLine);
-    const double nameX = surface.CurrentX;
-    surface.Font = nameFont;
-    surface.Font.Size = size * nameShare;
-    surface.CurrentX = nameX;
-    surface.CurrentY = y + ascent - surface.Ascent();
-    surface.Print(name, KeepLine);
-    surface.Font = titleFont;
-    // The chart stands where it would under a title of the full size.
-    surface.CurrentY = std::max(lineBottom, y + surface.LineHeight());
-}
+
+    // The name as it is shown (whole, cut to initials, or short) and the
+    // size of the line, in width twips.
+    std::pair<std::string, double> fit(Surface& surface, std::string_view person, double width) const
+    {
+        const double floor = TypedTextFloor(titleFont.Size);
+        std::string name(person);
+        double size = titleFont.Size;
+        const auto fits = [&] {
+            const std::optional<double> fitting = FirstFittingSize(
+                titleFont.Size, floor, [&](double s) { return widthAt(surface, s, name) <= width; });
+            size = fitting.value_or(floor);
+            return fitting.has_value();
+        };
+        if (!fits()) {
+            name = InitialsOfLeadingWords(name);
+            if (!fits()) {
+                // The name as far as it goes at the smallest size, and an ellipsis.
+                surface.Font = titleFont;
+                surface.Font.Size = floor;
+                const double room = std::max(width - surface.TextWidth(head), 0.0);
+                surface.Font = nameFont;
+                const FittedText cut =
+                    FitTypedText(surface, name, room, floor * nameShare, floor * nameShare, surface.LineHeight());
+                name = cut.lines.empty() ? "" : cut.lines.front();
+            }
+        }
+        surface.Font = titleFont;
+        return {name, size};
+    }
+
+    void print(Surface& surface, const ChartBox& box, const std::string& name, double size) const
+    {
+        const double width = widthAt(surface, size, name);
+        const double y = box.y0;
+        surface.Font = titleFont;
+        surface.Font.Size = size;
+        // Both parts stand on one baseline.
+        const double ascent = surface.Ascent();
+        const double lineBottom = y + surface.LineHeight();
+        surface.CurrentX = std::round(box.x0 + (box.size - width) / 2);
+        surface.CurrentY = y;
+        surface.Print(head, KeepLine);
+        const double nameX = surface.CurrentX;
+        surface.Font = nameFont;
+        surface.Font.Size = size * nameShare;
+        surface.CurrentX = nameX;
+        surface.CurrentY = y + ascent - surface.Ascent();
+        surface.Print(name, KeepLine);
+        surface.Font = titleFont;
+        // The chart stands where it would under a title of the full size.
+        surface.CurrentY = std::max(lineBottom, y + surface.LineHeight());
+    }
+};
 
 FittedBlock fitHouse(Surface& surface, const BlockRoom& room, const HouseText& text, bool hindi)
 {
@@ -257,7 +277,8 @@ std::array<HouseText, 12> BuildHouseTexts(const ChartSigns& signs, bool withLagn
 }
 
 void DrawChart(Surface& surface, const PageContext& page, const ChartSigns& signs, std::string_view title,
-               bool withLagna, int position, const std::array<double, 13>* houseSigns, std::string_view person)
+               bool withLagna, int position, const std::array<double, 13>* houseSigns, std::string_view person,
+               std::string_view otherPerson)
 {
     const PageLayout& layout = page.layout;
     const bool south = layout.SouthStyle();
@@ -271,7 +292,13 @@ void DrawChart(Surface& surface, const PageContext& page, const ChartSigns& sign
         surface.CurrentX = box.x0 + (box.size - surface.TextWidth(title)) / 2;
         surface.Print(title);
     } else {
-        printTitleWithPerson(surface, box, title, person, page);
+        // The chart beside it, of the other person, has its title in the same
+        // size: the smaller either needs.
+        const PersonTitle line(surface, title, page);
+        auto [name, size] = line.fit(surface, person, box.size);
+        if (!otherPerson.empty())
+            size = std::min(size, line.fit(surface, otherPerson, box.size).second);
+        line.print(surface, box, name, size);
     }
     surface.Font.Bold = false;
     const double top = std::trunc(surface.CurrentY) + (south ? SouthTitleGap : 0);

@@ -59,9 +59,11 @@ std::array<HouseText, 12> BuildHouseTexts(const ChartSigns& signs, bool withLagn
 // chart of one person of a match names the person after its title ("Lagna
 // Chart: Asha"), the name in the English face; the line keeps to the chart's
 // width, smaller where it must be, the name cut to its initials or short
-// only where even the smallest size is too wide.
+// only where even the smallest size is too wide. Given otherPerson, the
+// person of the chart beside it under the same title, both titles stand in
+// one size, the smaller either needs.
 void DrawChart(Surface& surface, const PageContext& page, const ChartSigns& signs, std::string_view title,
                bool withLagna, int position = Centred, const std::array<double, 13>* houseSigns = nullptr,
-               std::string_view person = {});
+               std::string_view person = {}, std::string_view otherPerson = {});
 
 } // namespace tarvik

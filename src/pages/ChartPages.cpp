@@ -55,28 +55,31 @@ void PrintMatchNavamsaPage(Surface& surface, const PageContext& page)
 
     DrawChart(surface, page,
               BhavaChart(chart.BhavaSandhi, chart.PlanetLongitudes, lagnaRasi(match.NativeSaptavargaSigns)),
-              page.Dict("_CHALIT"), false, LeftChart, nullptr, boy);
+              page.Dict("_CHALIT"), false, LeftChart, nullptr, boy, girl);
     DrawChart(surface, page,
               BhavaChart(match.PartnerSandhis, match.PartnerLongitudes, lagnaRasi(match.PartnerSaptavargaSigns)),
-              page.Dict("_CHALIT"), false, RightChart, nullptr, girl);
+              page.Dict("_CHALIT"), false, RightChart, nullptr, girl, boy);
     surface.CurrentY += 4300 * scale;
 
     DrawChart(surface, page, MoonChart(match.NativeSaptavargaSigns), page.Dict("_CHANDRATARVIK"), false, LeftChart,
-              nullptr, boy);
+              nullptr, boy, girl);
     DrawChart(surface, page, MoonChart(match.PartnerSaptavargaSigns), page.Dict("_CHANDRATARVIK"), false,
-              RightChart, nullptr, girl);
+              RightChart, nullptr, girl, boy);
     surface.CurrentY += 4300 * scale;
 
     DrawChart(surface, page, SignsOfColumn(match.NativeSaptavargaSigns, 4), page.Dict(VargaNames[4]), true,
-              LeftChart, nullptr, boy);
+              LeftChart, nullptr, boy, girl);
     DrawChart(surface, page, SignsOfColumn(match.PartnerSaptavargaSigns, 4), page.Dict(VargaNames[4]), true,
-              RightChart, nullptr, girl);
+              RightChart, nullptr, girl, boy);
 }
 
 namespace {
 
 // The nodes' note is set this many points below the body text, bold.
 constexpr double NodeNoteSmaller = 2;
+// The room between the nodes' line and the ayanamsa's, twips (scaled): the
+// signs of Devanagari fill their line from its top to its foot.
+constexpr double ReckoningLinesClear = 10;
 
 } // namespace
 
@@ -106,7 +109,8 @@ void PrintReckoningLines(Surface& surface, double x, double y, const std::string
             page.Dict(page.choices.trueNode ? "TRUERAHUKETU" : "MEANRAHUKETU"));
     surface.Font.Size += NodeNoteSmaller * scale;
     surface.Font.Bold = false;
-    PrintAt(surface, static_cast<int>(x), static_cast<int>(surface.CurrentY), ayanamsaLine);
+    PrintAt(surface, static_cast<int>(x), static_cast<int>(surface.CurrentY + ReckoningLinesClear * scale),
+            ayanamsaLine);
 }
 
 double ReckoningLinesHeight(Surface& surface, const PageLayout& layout)
@@ -116,7 +120,7 @@ double ReckoningLinesHeight(Surface& surface, const PageLayout& layout)
     surface.Font.Size -= NodeNoteSmaller * layout.scale;
     double height = surface.LineHeight();
     surface.Font = kept;
-    height += surface.LineHeight();
+    height += ReckoningLinesClear * layout.scale + surface.LineHeight();
     return height;
 }
 
@@ -125,8 +129,16 @@ void PrintReckoningAtFoot(Surface& surface, const std::string& ayanamsaLine, con
     const PageLayout& layout = page.layout;
     SetBodyFont(surface, layout);
     PrintReckoningLines(surface, layout.leftMargin * layout.scale,
-                        std::floor(PageFootLine(layout) - ReckoningLinesHeight(surface, layout)), ayanamsaLine,
+                        std::floor(PageFootLinesBottom(layout) - ReckoningLinesHeight(surface, layout)), ayanamsaLine,
                         page);
+}
+
+void PrintAyanamsaAtFoot(Surface& surface, const std::string& ayanamsaLine, const PageContext& page)
+{
+    const PageLayout& layout = page.layout;
+    SetBodyFont(surface, layout);
+    PrintAt(surface, static_cast<int>(layout.leftMargin * layout.scale),
+            static_cast<int>(std::floor(PageFootLinesBottom(layout) - surface.LineHeight())), ayanamsaLine);
 }
 
 std::string AyanamsaLineText(const std::string& ayanamsaDms, int ayanamsaChoice, const PageContext& page)

@@ -36,9 +36,12 @@ void PrintReckoningLines(Surface& surface, double x, double y, const std::string
                          const PageContext& page);
 // The height the two lines take.
 double ReckoningLinesHeight(Surface& surface, const PageLayout& layout);
-// The two lines at the foot of the page's body (PageFootLine), at the left
+// The two lines at the foot of the page's body (PageFootLinesBottom), at the left
 // margin.
 void PrintReckoningAtFoot(Surface& surface, const std::string& ayanamsaLine, const PageContext& page);
+// The ayanamsa's line alone there, for a page reckoned from a sidereal place
+// (the Moon's, for a dasha) that shows no positions of the nodes.
+void PrintAyanamsaAtFoot(Surface& surface, const std::string& ayanamsaLine, const PageContext& page);
 
 // The Nirayana page below its planet table (which ends with the nodes and
 // the ayanamsa): lagna and navamsa, moon chart and bhava chalit.

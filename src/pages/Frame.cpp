@@ -155,6 +155,13 @@ std::string MatchPersonLabel(const std::string& typedName, bool girl, const Text
     return typedName;
 }
 
+double PageFootLinesBottom(const PageLayout& layout)
+{
+    const double frameRoom = layout.topMargin - (500 + 110) * layout.scale;
+    return std::min(layout.footerTop * 1440 * layout.scale,
+                    (500 + DefaultBorderHeight - 110) * layout.scale - frameRoom);
+}
+
 double PageBodyRight(const PageLayout& layout)
 {
     return (500 + DefaultBorderWidth - 110 - BodyClearance) * layout.scale;

@@ -34,6 +34,11 @@ double PageBodyBottom(const PageLayout& layout);
 // that a page is laid out alike with or without one, where it is not.
 double PageFootLine(const PageLayout& layout);
 
+// Where the lines at the foot of a page's body end: as far above the
+// border's inner rule as the page's first line stands below its top rule,
+// and above the owner's lines.
+double PageFootLinesBottom(const PageLayout& layout);
+
 // The rightmost x a text of the page's body may reach: clear of the
 // border's inner rule, where a border is printed and, that a page is laid out
 // alike with or without one, where it is not.

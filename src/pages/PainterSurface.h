@@ -235,7 +235,7 @@ protected:
 
 private:
     struct Writer;
-    bool showInOneFont(const QGlyphRun& run, const QString& text, double dx, double dy);
+    bool showInOneFont(const QTextLayout& layout, const QGlyphRun& run, const QString& text, double dx, double dy);
     void showWordByWord(const QTextLayout& layout, const QString& text, double dx, double dy);
     void underline(const QList<QGlyphRun>& runs, double dx, double dy);
 

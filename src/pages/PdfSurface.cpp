@@ -18,6 +18,7 @@
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -142,6 +143,47 @@ void appendWord(const QString& word, const QList<quint32>& glyphs, const QRawFon
     }
 }
 
+// The clusters of a word written right to left, in the text's order: each
+// character with the glyphs Qt drew for it; characters drawn together (a
+// ligature, a letter and its marks) share a cluster. False, with nothing
+// added, where the characters' glyphs do not add up to the word's.
+bool appendRightToLeftWord(const QTextLayout& layout, qsizetype from, qsizetype to, qsizetype wordGlyphs,
+                           std::string& utf8, std::vector<cairo_text_cluster_t>& clusters)
+{
+    const QString text = layout.text();
+    struct Group {
+        QString characters;
+        int glyphs;
+        QList<QPointF> positions;
+    };
+    std::vector<Group> groups;
+    for (qsizetype i = from; i < to;) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < to ? 2 : 1;
+        QList<QPointF> positions;
+        int glyphs = 0;
+        for (const QGlyphRun& run : layout.glyphRuns(static_cast<int>(i), static_cast<int>(length))) {
+            positions += run.positions();
+            glyphs += static_cast<int>(run.glyphIndexes().size());
+        }
+        if (!groups.empty() && positions == groups.back().positions)
+            groups.back().characters += text.mid(i, length);
+        else
+            groups.push_back({text.mid(i, length), glyphs, positions});
+        i += length;
+    }
+    qsizetype total = 0;
+    for (const Group& g : groups)
+        total += g.glyphs;
+    if (total != wordGlyphs)
+        return false;
+    for (const Group& g : groups) {
+        const std::string characters = g.characters.toStdString();
+        utf8 += characters;
+        clusters.push_back({static_cast<int>(characters.size()), g.glyphs});
+    }
+    return true;
+}
+
 // The words and single blanks of a text, as ranges of its characters.
 template <class F>
 void forEachWord(const QString& text, F&& f)
@@ -245,7 +287,11 @@ struct PdfSurface::Writer {
 
     // Draws the glyphs of one run of one font in the page's style, at the
     // layout's positions moved by (dx, dy), standing for the text with the
-    // given clusters.
+    // given clusters. Qt lists the glyphs of a right-to-left run (Arabic,
+    // Hebrew, Thaana) in the text's order, from the right of the page; they
+    // go to the file from the left, and the clusters, in the text's order,
+    // map to them from the last glyph back, as readers of PDF files expect
+    // a right-to-left text.
     void showGlyphs(const QGlyphRun& run, const TextFont& style, double dx, double dy,
                     const std::string& utf8, const std::vector<cairo_text_cluster_t>& clusters)
     {
@@ -253,12 +299,18 @@ struct PdfSurface::Writer {
         const FontFile& file = font(raw, style.Italic, style.Bold);
         if (!file.face)
             return;
-        show(file, raw.pixelSize(), file.oblique, run.glyphIndexes(), run.positions(), dx, dy, utf8, clusters);
+        QList<quint32> indexes = run.glyphIndexes();
+        QList<QPointF> positions = run.positions();
+        if (run.isRightToLeft()) {
+            std::reverse(indexes.begin(), indexes.end());
+            std::reverse(positions.begin(), positions.end());
+        }
+        show(file, raw.pixelSize(), file.oblique, indexes, positions, dx, dy, utf8, clusters, run.isRightToLeft());
     }
 
     void show(const FontFile& file, double size, bool oblique, const QList<quint32>& indexes,
               const QList<QPointF>& positions, double dx, double dy, const std::string& utf8,
-              const std::vector<cairo_text_cluster_t>& clusters)
+              const std::vector<cairo_text_cluster_t>& clusters, bool backward = false)
     {
         std::vector<cairo_glyph_t> glyphs(static_cast<std::size_t>(indexes.size()));
         for (qsizetype i = 0; i < indexes.size(); ++i)
@@ -270,7 +322,8 @@ struct PdfSurface::Writer {
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_show_text_glyphs(cr, utf8.data(), static_cast<int>(utf8.size()), glyphs.data(),
                                static_cast<int>(glyphs.size()), clusters.data(),
-                               static_cast<int>(clusters.size()), cairo_text_cluster_flags_t(0));
+                               static_cast<int>(clusters.size()),
+                               backward ? CAIRO_TEXT_CLUSTER_FLAG_BACKWARD : cairo_text_cluster_flags_t(0));
     }
 
     // Letters Qt laid out in no font, in the font file that has them.
@@ -383,7 +436,7 @@ void PdfSurface::DrawText(double x, double y, std::string_view text)
     const double dy = y + faceAscent - *shaped.ascent;
 
     const QList<QGlyphRun>& runs = shaped.Runs();
-    if (runs.size() != 1 || !showInOneFont(runs.front(), shaped.text, dx, dy))
+    if (runs.size() != 1 || !showInOneFont(*shaped.layout, runs.front(), shaped.text, dx, dy))
         showWordByWord(*shaped.layout, shaped.text, dx, dy);
     if (MayNeedFallback(shaped.text))
         for (const FallbackRun& run : FallbackRuns(*shaped.layout))
@@ -408,7 +461,8 @@ void PdfSurface::underline(const QList<QGlyphRun>& runs, double dx, double dy)
 
 // A text drawn in one font: its glyphs part at the blanks' glyphs into the
 // glyphs of its words. False when they do not (nothing is drawn then).
-bool PdfSurface::showInOneFont(const QGlyphRun& run, const QString& text, double dx, double dy)
+bool PdfSurface::showInOneFont(const QTextLayout& layout, const QGlyphRun& run, const QString& text, double dx,
+                               double dy)
 {
     const QRawFont raw = run.rawFont();
     const QList<quint32> glyphs = run.glyphIndexes();
@@ -432,7 +486,8 @@ bool PdfSurface::showInOneFont(const QGlyphRun& run, const QString& text, double
         qsizetype end = next;
         while (end < glyphs.size() && glyphs[end] != blank.front())
             ++end;
-        appendWord(text.mid(from, to - from), glyphs.mid(next, end - next), raw, utf8, clusters);
+        if (!run.isRightToLeft() || !appendRightToLeftWord(layout, from, to, end - next, utf8, clusters))
+            appendWord(text.mid(from, to - from), glyphs.mid(next, end - next), raw, utf8, clusters);
         next = end;
     });
     if (!parted || next != glyphs.size())
@@ -456,9 +511,10 @@ void PdfSurface::showWordByWord(const QTextLayout& layout, const QString& text, 
                 continue;
             std::string utf8;
             std::vector<cairo_text_cluster_t> clusters;
-            if (r == 0 && runs.size() == 1)
-                appendWord(word, glyphs, run.rawFont(), utf8, clusters);
-            else if (r == 0) {
+            if (r == 0 && runs.size() == 1) {
+                if (!run.isRightToLeft() || !appendRightToLeftWord(layout, from, to, glyphs.size(), utf8, clusters))
+                    appendWord(word, glyphs, run.rawFont(), utf8, clusters);
+            } else if (r == 0) {
                 utf8 = word.toStdString();
                 clusters.push_back({static_cast<int>(utf8.size()), static_cast<int>(glyphs.size())});
             } else

@@ -17,6 +17,7 @@
 #include "calc/NameTables.h"
 #include "calc/TextFormat.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvik {
@@ -25,6 +26,7 @@ namespace {
 
 constexpr int FirstMarkedRow = 3;     // Mars: the Lagna, Sun and Moon carry no marks
 constexpr double RowPitch = 250;      // twips between the rows of one person's table
+constexpr double RowClear = 5;        // twips (scaled) at the least between a row's line and the next
 
 int bodyOfRow(int row) { return BodyDisplayOrder[row + 1]; }
 
@@ -145,7 +147,11 @@ void PrintPlanetTable(Surface& surface, const PageContext& page, int mode, const
     const double top = surface.CurrentY;
     PrintCaptions(surface, headers, offsets, top, layout);
     // The nakshatras whole, the column smaller where a name would run into the pada.
-    PrintTableRows(surface, cells, PositionRows, offsets, top + layout.lineStep, RowPitch,
+    // Rows a line of their font apart at the least, and a clear room more,
+    // so that Devanagari's signs below a row (the u of Rahu) keep clear of
+    // those above the next (the e of Ketu), as Latin letters do.
+    const double pitch = std::max(RowPitch, std::ceil(surface.LineHeight()) + RowClear * layout.scale);
+    PrintTableRows(surface, cells, PositionRows, offsets, top + layout.lineStep, pitch,
                    {{4, (offsets[5] - offsets[4]) * layout.scale}}, page);
     // Under the table, the nodes and the ayanamsa the positions are reckoned
     // with: the K.P. one on the KP page.
@@ -199,7 +205,7 @@ void PrintMatchNirayanaPage(Surface& surface, const PageContext& page)
         heads = std::max(heads, name.Height());
     }
     surface.Font = body;
-    top += heads;
+    top += heads + RowClear * scale;   // clear of the captions' signs
     PrintCaptions(surface, headers, offsets, top, layout);
 
     // The nakshatras whole, both persons' in one size, that a name reads the
@@ -215,18 +221,18 @@ void PrintMatchNirayanaPage(Surface& surface, const PageContext& page)
     const MatchCopies& match = page.match;
     const std::string lagnaTitle = page.Dict("_LAGNATARVIK");
     DrawChart(surface, page, SignsOfColumn(match.NativeSaptavargaSigns, 1), lagnaTitle, true, LeftChart, nullptr,
-              persons[0]);
+              persons[0], persons[1]);
     DrawChart(surface, page, SignsOfColumn(match.PartnerSaptavargaSigns, 1), lagnaTitle, true, RightChart, nullptr,
-              persons[1]);
+              persons[1], persons[0]);
     surface.CurrentY += 4300;
 
     const std::string chalitTitle = page.Dict("_NIRAYANA") + " " + page.Dict("_BHAVACHALIT");
     DrawChart(surface, page,
               BhavaChart(chart.HouseCusps, chart.PlanetLongitudes, match.NativeSaptavargaSigns[1][1]), chalitTitle,
-              false, LeftChart, nullptr, persons[0]);
+              false, LeftChart, nullptr, persons[0], persons[1]);
     DrawChart(surface, page,
               BhavaChart(match.PartnerCusps, match.PartnerLongitudes, match.PartnerSaptavargaSigns[1][1]),
-              chalitTitle, false, RightChart, nullptr, persons[1]);
+              chalitTitle, false, RightChart, nullptr, persons[1], persons[0]);
 }
 
 } // namespace tarvik

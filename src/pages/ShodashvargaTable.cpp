@@ -4,9 +4,11 @@
 #include "PositionTexts.h"
 #include "TableRows.h"
 #include "TablePages.h"
+#include "TextFit.h"
 #include "calc/NameTables.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <string>
 #include <vector>
@@ -36,21 +38,64 @@ void printTaraChakra(Surface& surface, int y, const PageContext& page)
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < Taras; ++c)
             cells.push_back(EnglishCut(page.Dict(NakshatraKeys(TaraNakshatra(moon, r, c))), 10, page.choices));
-    // One table, one size: where a name would run into the next column,
-    // the whole chakra is set smaller, its captions with it.
-    surface.Font.Bold = true;
-    double size = ColumnSize(surface, captions, 1000, page);
-    surface.Font.Bold = false;
-    size = std::min(size, ColumnSize(surface, cells, 1000, page));
+    // The columns stand apart alike: each as wide as its widest caption or
+    // name, with one blank between every two, the room of the nine 1000-twip
+    // columns shared out; so a two-word nakshatra ("Uttara Phalguni") stands
+    // as far from the next column as a short one, and reads as one cell.
+    // Where the blanks would come under the least a column keeps, the whole
+    // chakra is set smaller, its captions with it.
+    const double room = 9000 * layout.scale;
+    const auto widths = [&](double size) {
+        std::array<double, Taras> widest{};
+        const double kept = surface.Font.Size;
+        surface.Font.Size = size;
+        for (int c = 0; c < Taras; ++c) {
+            surface.Font.Bold = true;
+            widest[c] = surface.TextWidth(captions[static_cast<std::size_t>(c)]);
+            surface.Font.Bold = false;
+            for (int r = 0; r < 3; ++r)
+                widest[c] = std::max(widest[c], surface.TextWidth(cells[static_cast<std::size_t>(Taras * r + c)]));
+        }
+        surface.Font.Size = kept;
+        return widest;
+    };
+    const auto blankAt = [&](double size) {
+        const std::array<double, Taras> widest = widths(size);
+        double used = 0;
+        for (int c = 0; c + 1 < Taras; ++c)
+            used += widest[c];
+        // The last column may run to the end of a 1000-twip column of its own.
+        return (room - std::max(1000 * layout.scale, widest[Taras - 1]) - used) / (Taras - 1);
+    };
+    const auto leastBlank = [&](double size) {
+        const double kept = surface.Font.Size;
+        surface.Font.Size = size;
+        const double blanks = page.choices.languageHindi ? HindiColumnGapBlanks : LatinColumnGapBlanks;
+        const double least = std::max(ColumnGap * layout.scale, blanks * surface.TextWidth(" "));
+        surface.Font.Size = kept;
+        return least;
+    };
+    const double full = surface.Font.Size;
+    const double size = FirstFittingSize(full, 0.7 * full, [&](double s) {
+                            return blankAt(s) >= leastBlank(s);
+                        }).value_or(0.7 * full);
+    const std::array<double, Taras> widest = widths(size);
+    const double blank = blankAt(size);
+    std::array<int, Taras> x{};
+    double at = left * layout.scale;
+    for (int c = 0; c < Taras; ++c) {
+        x[c] = static_cast<int>(std::lround(at));
+        at += widest[c] + blank;
+    }
 
     surface.Font.Bold = true;
     for (int c = 0; c < Taras; ++c)
-        PrintInSize(surface, left + 1000 * c, y, captions[static_cast<std::size_t>(c)], size);
+        PrintInSize(surface, x[c], y, captions[static_cast<std::size_t>(c)], size);
     surface.Font.Bold = false;
     y += static_cast<int>(2 * layout.lineStep);
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < Taras; ++c)
-            PrintInSize(surface, left + 1000 * c, y, cells[static_cast<std::size_t>(Taras * r + c)], size);
+            PrintInSize(surface, x[c], y, cells[static_cast<std::size_t>(Taras * r + c)], size);
         y += static_cast<int>(layout.lineStep);
     }
     surface.Font.Size = layout.bodyFontSize * layout.scale;

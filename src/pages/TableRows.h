@@ -25,9 +25,11 @@ void PrintCells(Surface& surface, std::span<const std::string> cells,
                 std::span<const double> offsets, double y, const PageLayout& layout);
 
 // Every word of a text but the last (and but numerals) cut to its first
-// letter, with the vowel signs written on it, and a point: "Ramachandra
-// Venkatesh Kulkarni" is "R. V. Kulkarni", as a long name is written where
-// room is short.
+// written syllable and a point: "Ramachandra Venkatesh Kulkarni" is "R. V.
+// Kulkarni", as a long name is written where room is short. The syllable is
+// the first letter with the vowel signs and marks written on it, and in the
+// scripts of India that join consonants the whole conjunct ("क्षितिज
+// श्रीवास्तव शर्मा" is "क्षि. श्री. शर्मा"; Tamil "சுப்புலட்சுமி" gives "சு.").
 std::string InitialsOfLeadingWords(std::string_view text);
 
 // The blank a cell leaves before the next column, twips before scaling, and

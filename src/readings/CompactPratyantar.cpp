@@ -63,6 +63,7 @@ void PrintVimshottariPratyantar(Surface& surface, const ChartState& chart, doubl
     double y0 = std::round(surface.CurrentY + step);
 
     const auto lords = DisplayTexts(DashaLordNames, page.texts);
+    const RuledRows rows = RuledRowsOf(surface, step, s, page.choices.languageHindi);
     std::string from = first == birthAntar
                            ? BirthDateText(day, month, year, page.choices)
                            : EndDateText(periods.Period(DashaLevel::Antar, first - 1), page.choices);
@@ -73,15 +74,18 @@ void PrintVimshottariPratyantar(Surface& surface, const ChartState& chart, doubl
         const DashaPeriod antar = periods.Period(DashaLevel::Antar, a);
         const double left = layout.leftMargin + column * 1600 * s;
         const double x = std::round(left + 350 * s);
-        const double datesEnd = x + 1250 * s;
-        const double ruleEnd = x + 1350 * s;
+        // The dates end where the rules do, so that a date of four-digit
+        // year keeps clear of its lord's name.
+        const double datesEnd = x + 1350 * s;
+        const double ruleEnd = x + 1400 * s;
+        // Rules under the heading (line 0) and under the TO line (line 2).
         const auto lineTop = [&](int n) {
-            return y0 + n * step + (n == 2 || n == 4 ? 15 * s : 0);
+            return std::round(rows.Top(y0, n, (n >= 1 ? 1 : 0) + (n >= 3 ? 1 : 0)));
         };
 
         PrintAt(surface, static_cast<int>(x), static_cast<int>(lineTop(0)),
                 lords[maha.lord] + " " + page.choices.dash + " " + lords[antar.lord]);
-        surface.Line(x, y0 + step + 1, ruleEnd, y0 + step + 1);
+        surface.Line(x, lineTop(0) + rows.drop, ruleEnd, lineTop(0) + rows.drop);
 
         const std::string to = EndDateText(antar, page.choices);
         if (column == 0) {
@@ -92,18 +96,18 @@ void PrintVimshottariPratyantar(Surface& surface, const ChartState& chart, doubl
         }
         PrintRightAligned(surface, datesEnd, lineTop(1), from);
         PrintRightAligned(surface, datesEnd, lineTop(2), to);
-        surface.Line(x, y0 + 3 * step + 1, ruleEnd, y0 + 3 * step + 1);
+        surface.Line(x, lineTop(2) + rows.drop, ruleEnd, lineTop(2) + rows.drop);
         from = to;
 
         for (int p = 0; p < 9; ++p) {
             const DashaPeriod pratyantar = periods.Period(DashaLevel::Pratyantar, 9 * a + p);
             const int n = 3 + p;
-            PrintAt(surface, static_cast<int>(x), static_cast<int>(lineTop(n)),
-                    lords[pratyantar.lord]);
-            PrintRightAligned(surface, datesEnd, lineTop(n) + 30 * s,
+            const int y = static_cast<int>(lineTop(n));
+            PrintAt(surface, static_cast<int>(x), y, lords[pratyantar.lord]);
+            PrintRightAligned(surface, datesEnd, y,
                               pratyantar.endedBeforeBirth
                                   ? page.choices.dash
-                                  : DecimalYearToDate(pratyantar.end, false, page.choices));
+                                  : DecimalYearToDate(pratyantar.end, page.choices));
         }
         if (column == Columns - 1)
             y0 = std::round(y0 + 13 * step);

@@ -2,12 +2,24 @@
 
 #include "calc/TextFormat.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tarvik {
 
 std::string BirthDateText(double day, double month, double year, const RunChoices& choices)
 {
     const std::string& dash = choices.dash;
     return ZeroPad(day, 2) + dash + ZeroPad(month, 2) + dash + ZeroPad(year, 4);
+}
+
+RuledRows RuledRowsOf(Surface& surface, double lineStep, double scale, bool devanagari)
+{
+    const double height = surface.LineHeight();
+    if (!devanagari)
+        return {lineStep, std::ceil(height) + 4, 0};
+    const double drop = std::ceil(height + RuleClear * scale);
+    return {lineStep, drop, std::max(0.0, drop + RuleClear * scale - lineStep)};
 }
 
 void PrintRightAligned(Surface& surface, double right, double y, std::string_view text)

@@ -50,15 +50,15 @@ void JaiminiPage(int cycle, Surface& surface, const ChartState& chart, const Pag
         // The first period of the first cycle starts at the native's own
         // birth date, which the decimal year cannot always name.
         at(400, 1, cycle == 0 && k == 0 ? BirthDateText(native.Day, native.Month, native.Year, page.choices)
-                                        : DecimalYearToDate(date, true, page.choices));
+                                        : DecimalYearToDate(date, page.choices));
         at(0, 2, page.Dict("to"));
-        at(400, 2, DecimalYearToDate(date + years[k], true, page.choices));
+        at(400, 2, DecimalYearToDate(date + years[k], page.choices));
         surface.Font.Bold = false;
         const double sub = years[k] / 12.0;
         for (int j = 0; j < 12; ++j) {
             date += sub;
             at(0, 3 + j, ShortName(signNames[CharaSubPeriodSign(signs[k], j)], 3, page.choices));
-            at(600, 3 + j, DecimalYearToDate(date, false, page.choices));
+            at(600, 3 + j, DecimalYearToDate(date, page.choices));
         }
     }
     surface.Font.Size += s;

@@ -13,6 +13,7 @@
 #include "pages/Frame.h"
 #include "pages/Paragraphs.h"
 #include "pages/PositionTables.h"
+#include "pages/PositionTexts.h"
 #include "pages/TablePages.h"
 
 #include <cmath>
@@ -51,8 +52,11 @@ void printYearChart(Surface& surface, const PageContext& page, const ChartState&
 
     DrawChart(surface, page, SignsOfColumn(year.SaptavargaSigns, 1), page.Dict("_VARSHTARVIK"), true, Centred);
 
+    // The muntha's sign by its number and its name.
+    const int muntha = MunthaSign(birthAscendant, completedYears);
     y = static_cast<int>(surface.CurrentY);
-    PrintHeading(page.Dict("munthain") + "  " + std::to_string(MunthaSign(birthAscendant, completedYears)),
+    PrintHeading(page.Dict("munthain") + "  " + std::to_string(muntha) + " " + layout.open +
+                     SignText(muntha, page.texts) + layout.close,
                  surface, y, layout);
 }
 

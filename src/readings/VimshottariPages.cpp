@@ -31,29 +31,24 @@ struct BlockLayout {
     double datesEnd;        // FROM and TO dates end here
     double subAnchor;       // sub-period texts are placed against this
     double ruleEnd;
-    double lowered;         // lines 2 and 4 sit this much lower
-    bool hindiRuleUnderTo;  // the rule under the TO line follows the language too
 };
 
 BlockLayout mahaLayout(const PageLayout& page)
 {
     const double s = page.scale;
-    return {page.leftMargin - 400 * s, 3150 * s, 350 * s, 1000,
-            2250 * s, 1450 * s, 2600 * s, 15, false};
+    return {page.leftMargin - 400 * s, 3150 * s, 350 * s, 1000, 2250 * s, 1450 * s, 2600 * s};
 }
 
 BlockLayout pratyantarLayout(const PageLayout& page)
 {
     const double s = page.scale;
-    return {page.leftMargin - 400 * s, 3150 * s, 350 * s, 1000,
-            2250 * s, 1400 * s, 2600 * s, 15 * s, true};
+    return {page.leftMargin - 400 * s, 3150 * s, 350 * s, 1000, 2250 * s, 1400 * s, 2600 * s};
 }
 
 BlockLayout sookshmaLayout(const PageLayout& page)
 {
     const double s = page.scale;
-    return {page.leftMargin * s, 2750 * s, 350 * s, 350 * s,
-            2300 * s, 2400 * s, 2400 * s, 15 * s, false};
+    return {page.leftMargin * s, 2750 * s, 350 * s, 350 * s, 2300 * s, 2400 * s, 2400 * s};
 }
 
 // One sub-period line: the lord's name, then its text, placed so that the
@@ -71,12 +66,6 @@ struct Block {
     std::array<SubLine, 9> subs;
 };
 
-double lineTop(const BlockLayout& layout, double y0, int n, double lineStep)
-{
-    const double top = y0 + n * lineStep;
-    return n == 2 || n == 4 ? top + layout.lowered : top;
-}
-
 struct Captions {
     std::string from;
     std::string to;
@@ -85,37 +74,30 @@ struct Captions {
 void drawBlock(Surface& surface, const BlockLayout& layout, const Captions& captions, int column,
                double y0, const Block& block, const PageContext& page)
 {
-    const double s = page.layout.scale;
-    const double step = page.layout.lineStep;
     const double x0 = layout.firstLeft + column * layout.columnStep;
     const double x = x0 + layout.textIndent;
-    // A rule runs under its line's descenders: in English one line height of
-    // the font below the line's top; Devanagari stands taller than its step,
-    // so there the rule follows the step.
-    const bool hindi = page.choices.languageHindi;
-    const double ruleDrop = hindi ? step + 1 : std::ceil(surface.LineHeight()) + 4;
+    // Rules under the heading (line 0) and under the TO line (line 2).
+    const RuledRows rows = RuledRowsOf(surface, page.layout.lineStep, page.layout.scale,
+                                       page.choices.languageHindi);
+    const auto top = [&](int n) {
+        return std::round(rows.Top(y0, n, (n >= 1 ? 1 : 0) + (n >= FirstSubLine ? 1 : 0)));
+    };
 
-    PrintAt(surface, static_cast<int>(x), static_cast<int>(lineTop(layout, y0, 0, step)), block.header);
-    double rule = lineTop(layout, y0, 0, step) + ruleDrop;
-    surface.Line(x, rule, x + layout.ruleEnd, rule);
+    PrintAt(surface, static_cast<int>(x), static_cast<int>(top(0)), block.header);
+    surface.Line(x, top(0) + rows.drop, x + layout.ruleEnd, top(0) + rows.drop);
 
-    PrintAt(surface, static_cast<int>(x0 + layout.labelIndent),
-            static_cast<int>(lineTop(layout, y0, 1, step)), captions.from);
-    PrintRightAligned(surface, x + layout.datesEnd, lineTop(layout, y0, 1, step), block.from);
-    PrintAt(surface, static_cast<int>(x0 + layout.labelIndent),
-            static_cast<int>(lineTop(layout, y0, 2, step)), captions.to);
-    PrintRightAligned(surface, x + layout.datesEnd, lineTop(layout, y0, 2, step), block.to);
-    // The TO line sits lower than the others, and so does its rule, which
-    // keeps it under the dates rather than through them.
-    rule = lineTop(layout, y0, 2, step) + ruleDrop - (hindi && !layout.hindiRuleUnderTo ? 50 : 0);
-    surface.Line(x, rule, x + layout.ruleEnd, rule);
+    PrintAt(surface, static_cast<int>(x0 + layout.labelIndent), static_cast<int>(top(1)), captions.from);
+    PrintRightAligned(surface, x + layout.datesEnd, top(1), block.from);
+    PrintAt(surface, static_cast<int>(x0 + layout.labelIndent), static_cast<int>(top(2)), captions.to);
+    PrintRightAligned(surface, x + layout.datesEnd, top(2), block.to);
+    surface.Line(x, top(2) + rows.drop, x + layout.ruleEnd, top(2) + rows.drop);
 
     for (int i = 0; i < 9; ++i) {
         const SubLine& sub = block.subs[i];
-        const double top = lineTop(layout, y0, FirstSubLine + i, step);
-        PrintAt(surface, static_cast<int>(x), static_cast<int>(top), sub.lord);
+        const int y = static_cast<int>(top(FirstSubLine + i));
+        PrintAt(surface, static_cast<int>(x), y, sub.lord);
         surface.CurrentX = x + layout.subAnchor - surface.TextWidth(sub.alignedOn);
-        surface.CurrentY = top + 10 * s;
+        surface.CurrentY = y;
         surface.Print(sub.text);
     }
 }

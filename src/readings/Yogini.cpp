@@ -47,7 +47,7 @@ void printMahaPage(Surface& surface, const DashaPeriods& periods, const std::str
     std::string start = birthDate;
     for (int i = 0; i < first + MahaBlocksPerPage; ++i) {
         const DashaPeriod maha = periods.Period(DashaLevel::Maha, i);
-        const std::string end = DecimalYearToDate(maha.end, true, page.choices);
+        const std::string end = DecimalYearToDate(maha.end, page.choices);
         if (i >= first) {
             const int j = i - first;
             const double x = layout.leftMargin * s + MahaColumnStep * (j % MahaBlocksPerRow);
@@ -66,7 +66,7 @@ void printMahaPage(Surface& surface, const DashaPeriods& periods, const std::str
                         ShortName(names[antar.lord], 4, page.choices));
                 if (!antar.endedBeforeBirth)
                     PrintAt(surface, static_cast<int>(x + 650), static_cast<int>(y),
-                            DecimalYearToDate(antar.end, false, page.choices));
+                            DecimalYearToDate(antar.end, page.choices));
             }
         }
         start = end;
@@ -147,9 +147,9 @@ void printAntarPage(Surface& surface, const DashaPeriods& periods, const YoginiT
         PrintInSize(surface, static_cast<int>(x), static_cast<int>(top), headings[shown], headingSize);
         surface.Font.Size = dateSize;
         PrintAt(surface, static_cast<int>(x), static_cast<int>(surface.CurrentY),
-                DecimalYearToDate(antar.start, true, page.choices));
+                DecimalYearToDate(antar.start, page.choices));
         PrintAt(surface, static_cast<int>(x), static_cast<int>(surface.CurrentY),
-                DecimalYearToDate(antar.end, true, page.choices));
+                DecimalYearToDate(antar.end, page.choices));
         surface.Font.Size = textSize;
         surface.Font.Bold = false;
 

@@ -26,6 +26,10 @@ namespace {
 // its positions are reckoned with.
 void reckoning(Surface& s, const PageContext& p) { PrintReckoningAtFoot(s, ChartAyanamsaLine(p, p.chart), p); }
 
+// At the foot of a dasha or Sade Sati page, reckoned from the Moon's (the
+// Sun's, the ascendant's) sidereal place: the ayanamsa.
+void ayanamsa(Surface& s, const PageContext& p) { PrintAyanamsaAtFoot(s, ChartAyanamsaLine(p, p.chart), p); }
+
 // The frame and a heading at the top of the body.
 void frameWithHeading(Surface& s, const PageContext& p, std::string_view key)
 {
@@ -43,6 +47,7 @@ void vimshottariMaha(Surface& s, const PageContext& p, int)
     const BirthRecord& n = p.births.Native;
     PrintVimshottariDasha(s, p.chart, n.Day, n.Month, n.Year, true,
                           {.fromAscendant = FromAscendant, .fromSun = FromSun}, p);
+    ayanamsa(s, p);
 }
 
 template <bool FromAscendant, bool FromSun>
@@ -52,6 +57,7 @@ void vimshottariPratyantar(Surface& s, const PageContext& p, int page)
     const BirthRecord& n = p.births.Native;
     PrintVimshottariDasha(s, p.chart, n.Day, n.Month, n.Year, false,
                           {.pratyantarPage = page, .fromAscendant = FromAscendant, .fromSun = FromSun}, p);
+    ayanamsa(s, p);
 }
 
 template <bool FromAscendant, bool FromSun>
@@ -63,6 +69,7 @@ void vimshottariSookshma(Surface& s, const PageContext& p, int page)
                           {.sookshma = true, .sookshmaPage = page, .fromAscendant = FromAscendant,
                            .fromSun = FromSun},
                           p);
+    ayanamsa(s, p);
 }
 
 // selector -1 and -2 the two maha pages, 0 the antar page.
@@ -72,6 +79,7 @@ void yogini(Surface& s, const PageContext& p, int)
     PrintPageFrame(s, p);
     const BirthRecord& n = p.births.Native;
     PrintYoginiDasha(s, p.chart, n.Day, n.Month, n.Year, Selector, p);
+    ayanamsa(s, p);
 }
 
 template <int Cycle>
@@ -79,6 +87,7 @@ void chara(Surface& s, const PageContext& p, int)
 {
     PrintPageFrame(s, p);
     JaiminiPage(Cycle, s, p.chart, p);
+    ayanamsa(s, p);
 }
 
 template <int N>
@@ -145,11 +154,13 @@ const PageRow Pages[] = {
      [](Surface& s, const PageContext& p, int) {
          frameWithHeading(s, p, "SadeSati");
          PrintSadeSatiPage1(s, p.births.Native, p.births.BirthMoon, p);
+         ayanamsa(s, p);
      }},
     {"Sade Sati - Page 2", "Sade2", "", H,
      [](Surface& s, const PageContext& p, int) {
          frameWithHeading(s, p, "SadeSati");
          PrintSadeSatiPage2(s, p);
+         ayanamsa(s, p);
      }},
     {"Manglik Consideration", "Manglik", "", H,
      [](Surface& s, const PageContext& p, int) {
@@ -180,6 +191,7 @@ const PageRow Pages[] = {
          PrintPageFrame(s, p);
          const BirthRecord& n = p.births.Native;
          PrintVimshottariPratyantar(s, p.chart, n.Day, n.Month, n.Year, p.today.year, p.today.month, p);
+         ayanamsa(s, p);
      }},
     {"Vimsottari Pratyantar Dasa Page", "VimsPratya", "", H, &vimshottariPratyantar<false, false>, 9},
     {"Yogini Mahadasa Page 1", "Yogini Maha 1", "", H, &yogini<-1>},

@@ -3,7 +3,9 @@
 // fonts and the delivered dictionary, and with the long names, places and
 // family names people have (30 to 50 letters). A page a client is handed has
 // no text that crosses a rule, the border, a chart line or another text, nor
-// one that runs into the next column without a visible gap, nor one that
+// one that runs into the next column without a visible gap, nor one whose
+// signs come near those of the row below (Devanagari's vowel signs above
+// and below its letters as Latin letters' accents and descenders), nor one that
 // stands outside the frame (the header between the border's sides above it);
 // the texts of a chart stay inside their house (North), their cell (South)
 // or their sector (Sudarshan).
@@ -71,6 +73,9 @@ constexpr double FooterTops[] = {10.21, 10.0, 10.5, 11.5};
 // The least blank between two texts on one line: twips, and blanks of
 // the wider text's font.
 constexpr double ColumnGapTwips = 40;
+// The least clear room between the outlines of two rows (a pixel row of a
+// print at 150 dpi is 9.6 twips).
+constexpr double RowClearance = 10;
 constexpr double ColumnGapBlanks = 1.5;
 
 struct Point {
@@ -249,8 +254,17 @@ void reviewTexts(const LayoutSurface& s, PageReview& review)
             const LaidText& b = s.laid[j];
             if (b.ink.Empty())
                 continue;
-            if (a.ink.bottom <= b.ink.top || b.ink.bottom <= a.ink.top)
+            if (a.ink.bottom <= b.ink.top || b.ink.bottom <= a.ink.top) {
+                // Rows: the signs below one row and above the next keep a
+                // clear room, Devanagari's as Latin letters'.
+                const InkBox& upper = a.ink.top < b.ink.top ? a.shaped : b.shaped;
+                const InkBox& lower = &upper == &a.shaped ? b.shaped : a.shaped;
+                if (!upper.Empty() && !lower.Empty() && upper.left < lower.right && lower.left < upper.right &&
+                    lower.top - upper.bottom < RowClearance && upper.bottom - lower.top < 0.5 * (lower.bottom - lower.top))
+                    review.Fail(quoted(a) + " comes within " + std::to_string(lower.top - upper.bottom) +
+                                " twips of " + quoted(b) + " in the next row");
                 continue;
+            }
             // Words of a paragraph, printed one by one with their blank (in
             // italics too, whose slanted glyphs lean over the blank), need
             // only start after the word before; cells of columns need a

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <tuple>
 
 using namespace tarvik;
@@ -618,7 +619,9 @@ TEST_F(BasicPage, HoroscopeHalvesAndChakras)
         const RecordedText* father = surface.FindText("Ram Prasad");
         ASSERT_NE(father, nullptr);
         EXPECT_EQ(father->x, Left + 7400);
-        EXPECT_EQ(father->font.Size, hindi ? 9 : 9);
+        // In Hindi at the size the Devanagari beside it is drawn at, 14
+        // points of a face drawn at three quarters.
+        EXPECT_EQ(father->font.Size, hindi ? 10.5 : 9);
         EXPECT_EQ(father->font.Name, OutputRun().EnglishFontName);
         EXPECT_EQ(surface.FindText(h + "RASHIPAYA/" + h + "NAKSHATRAPAYA"), nullptr);
 
@@ -853,6 +856,54 @@ TEST_F(BasicPageFit, EveryTextInsideTheFrameAndClearOfTheOthers)
                 }
                 EXPECT_EQ(faults, 0);
             }
+        }
+    }
+}
+
+// The father's, mother's and grandfather's names and the gotra are one row
+// kind: they stand in one size, the smallest any of them needs, not each
+// shrunk alone. Typed in Latin letters on a Hindi page, where they have the
+// room, they are drawn at the size of the Devanagari beside them.
+TEST_F(BasicPageFit, TheFamilyInOneSizeAndTypedLatinAsLargeAsTheDevanagari)
+{
+    std::vector<TypedTexts> families(std::begin(LongTexts), std::end(LongTexts));
+    const TypedTexts& short_ = families.emplace_back(
+        TypedTexts{"", "", "", "", "", "Ram Prasad Sharma", "Sita Devi", "Mohan Lal Sharma", "Kashyap"});
+    for (const TypedTexts& t : families) {
+        for (bool hindi : {false, true}) {
+            SCOPED_TRACE(std::string(hindi ? "hi " : "en ") + t.father);
+            standHoroscope(boy());
+            Births().Father = t.father;
+            Births().Mother = t.mother;
+            Births().Grandfather = t.grandfather;
+            Births().Gotra = t.gotra;
+            ApplyDisplayConventions(hindi);
+            MeasuredSurface s;
+            ASSERT_TRUE(PrintPage(s, "Basic", false));
+            const std::vector<RecordedText>& texts = s.Texts();
+            // The family's rows are the first four of the right half: their
+            // values stand above the fifth caption.
+            std::vector<double> captions;
+            for (const RecordedText& r : texts)
+                if (r.x == Left + 5200 && r.y >= Top)
+                    captions.push_back(r.y);
+            ASSERT_GE(captions.size(), 5u);
+            std::set<double> sizes;
+            TextFont typed;
+            for (const RecordedText& r : texts) {
+                if (r.x != Left + 7400 || r.y < Top || r.y >= captions[4])
+                    continue;
+                sizes.insert(r.font.Size);
+                typed = r.font;
+            }
+            EXPECT_EQ(sizes.size(), 1u) << "the family in " << sizes.size() << " sizes";
+            if (!hindi || t.father != std::string_view(short_.father))
+                continue;   // the longer names shrink for their room
+            TextFont devanagari = typed;
+            devanagari.Name = OutputRun().BodyFontName;
+            devanagari.Size = OutputRun().BodyFontSize;
+            EXPECT_GE(PainterSurface::QtFont(typed).pixelSize(), PainterSurface::QtFont(devanagari).pixelSize())
+                << "Latin at " << typed.Size << " pt";
         }
     }
 }

@@ -147,6 +147,30 @@ TEST_F(ChartDrawingTest, PlacesByPositionAndLeavesTheCursor)
     }
 }
 
+// The charts of a match's two persons side by side under one title: the
+// long name makes its title smaller, and the title beside it, of the short
+// name, stands in the same size.
+TEST_F(ChartDrawingTest, APairsTitlesStandInOneSize)
+{
+    const std::string longName = "Ramachandra Venkatesh Kulkarni Srinivasa Iyengar";
+    setSigns(signs(), {1, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    surface.Font.Size = 9;
+    surface.CurrentY = 2000;
+    DrawChart(surface, RunContext(), signs(), "Lagna", true, LeftChart, nullptr, longName, "Asha");
+    DrawChart(surface, RunContext(), signs(), "Lagna", true, RightChart, nullptr, "Asha", longName);
+    std::vector<const RecordedText*> heads;
+    for (const RecordedText& t : surface.Texts())
+        if (t.text.rfind("Lagna", 0) == 0)
+            heads.push_back(&t);
+    ASSERT_EQ(heads.size(), 2u);
+    EXPECT_LT(heads[0]->font.Size, 9);
+    EXPECT_EQ(heads[1]->font.Size, heads[0]->font.Size);
+    EXPECT_EQ(heads[1]->y, heads[0]->y);
+    const RecordedText* asha = surface.FindText("Asha");
+    ASSERT_NE(asha, nullptr);
+    EXPECT_EQ(asha->font.Size, heads[1]->font.Size);
+}
+
 // Each sign number stands in its house's inner corner, as near it as the
 // house's sides (45 degrees either side of the corner's axis) allow, in the
 // English face at the English size in both languages.

@@ -13,23 +13,26 @@ class DecimalYearTest : public PageTest {};
 
 } // namespace
 
+// Every date keeps its year whole: "14-05-00" could be 1800, 1900, 2000 or
+// 2100 to a reader of a dasha that spans them.
 TEST_F(DecimalYearTest, DateOfADecimalYear)
 {
-    struct Case { double v; bool fullYear; const char* expected; };
+    struct Case { double v; const char* expected; };
     const Case cases[] = {
-        {decimalYear(1990, 3, 15), true, "15-03-1990"},
-        {decimalYear(1990, 3, 15), false, "15-03-90"},
-        {decimalYear(1990, 12, 10), true, "10-12-1990"},       // December: month 0 of 1991
-        {decimalYear(1990, 2, 29), true, "01-03-1990"},        // February has 28 days
-        {decimalYear(1990, 2, 30), true, "01-03-1990"},       // the same as March, day 0
-        {decimalYear(1990, 3, 0.2), true, "01-03-1990"},       // day 0 shows as 1
-        {decimalYear(1990, 3, 14.6), true, "15-03-1990"},      // the day is rounded
-        {decimalYear(1990, 3, 14.4), true, "14-03-1990"},
-        {decimalYear(2005, 6, 1), false, "01-06-05"},
-        {decimalYear(2005, 6, 1), true, "01-06-2005"},
+        {decimalYear(1990, 3, 15), "15-03-1990"},
+        {decimalYear(1990, 12, 10), "10-12-1990"},       // December: month 0 of 1991
+        {decimalYear(1990, 2, 29), "01-03-1990"},        // February has 28 days
+        {decimalYear(1990, 2, 30), "01-03-1990"},        // the same as March, day 0
+        {decimalYear(1990, 3, 0.2), "01-03-1990"},       // day 0 shows as 1
+        {decimalYear(1990, 3, 14.6), "15-03-1990"},      // the day is rounded
+        {decimalYear(1990, 3, 14.4), "14-03-1990"},
+        {decimalYear(2005, 6, 1), "01-06-2005"},
+        {decimalYear(1800, 5, 14), "14-05-1800"},
+        {decimalYear(2000, 5, 14), "14-05-2000"},
+        {decimalYear(2100, 1, 1), "01-01-2100"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DecimalYearToDate(c.v, c.fullYear, OutputRun().Choices()), c.expected) << c.v;
+        EXPECT_EQ(DecimalYearToDate(c.v, OutputRun().Choices()), c.expected) << c.v;
 }
 
 TEST_F(DecimalYearTest, DateAndTimeOfADecimalYear)
@@ -54,7 +57,7 @@ TEST_F(DecimalYearTest, DatesUseTheLanguagePunctuation)
 {
     OutputRun().PunctDash = "~";
     OutputRun().PunctColon = ";";
-    EXPECT_EQ(DecimalYearToDate(decimalYear(1990, 3, 15), true, OutputRun().Choices()), "15~03~1990");
+    EXPECT_EQ(DecimalYearToDate(decimalYear(1990, 3, 15), OutputRun().Choices()), "15~03~1990");
     EXPECT_EQ(DecimalYearToDateTime(decimalYear(1990, 3, 15.5), OutputRun().Choices()), "15~03~1990 12;00;00");
 }
 

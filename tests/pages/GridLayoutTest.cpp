@@ -276,6 +276,39 @@ TEST_F(GridLayoutTest, TaraChakraIsSetInOneSize)
     }
 }
 
+// The Tara chakra's columns stand apart alike: the blank between a column's
+// widest name and the next column is nowhere less than two thirds of the
+// widest such blank, so that a two-word nakshatra ("Uttara Phalguni") reads
+// as one cell and not as the first words of a row.
+TEST_F(GridLayoutTest, TaraChakraColumnsStandApartAlike)
+{
+    for (bool hindi : {false, true}) {
+        prepare(Births[0], hindi, 0);
+        MeasuredSurface surface;
+        ASSERT_TRUE(PrintPage(surface, "Shodashvarga", false));
+        std::size_t heading = surface.texts.size();
+        for (std::size_t i = 0; i < surface.Texts().size(); ++i)
+            if (surface.Texts()[i].font.Underline)
+                heading = i;
+        ASSERT_LT(heading, surface.texts.size());
+        std::map<long, double> columns;   // the right end of each column's widest text, by its x
+        for (std::size_t i = heading + 1; i < surface.texts.size(); ++i) {
+            const DrawnText& t = surface.texts[i];
+            if (t.y >= Config().FooterTop * 1440 || reckoningLine(t.text))
+                continue;
+            double& right = columns[std::lround(t.x)];
+            right = std::max(right, t.x + t.width);
+        }
+        ASSERT_EQ(columns.size(), 9u) << (hindi ? "hi" : "en");
+        std::vector<double> blanks;
+        for (auto a = columns.begin(), b = std::next(a); b != columns.end(); ++a, ++b)
+            blanks.push_back(static_cast<double>(b->first) - a->second);
+        const auto [least, most] = std::minmax_element(blanks.begin(), blanks.end());
+        EXPECT_GE(*least, 2.0 / 3 * *most) << (hindi ? "hi" : "en") << ": blanks of " << *least << " to " << *most
+                                           << " twips between the columns";
+    }
+}
+
 // The Bhav and ashtakavarga tables in one size each: where a nakshatra or
 // a caption is too wide for its column, the whole grid is set smaller, so
 // that every column holds texts of one size.
@@ -297,6 +330,32 @@ TEST_F(GridLayoutTest, GridTablesAreSetInOneSize)
                 for (const auto& [x, sizes] : columns)
                     EXPECT_EQ(sizes.size(), 1u) << "the column at " << x << " in " << sizes.size() << " sizes";
             }
+        }
+    }
+}
+
+// The nodes' and the ayanamsa's lines at the foot of a page of charts or
+// tables stand as far above the border's inner rule as the page's first line
+// stands below it, and the two keep a clear room between their outlines,
+// Devanagari's signs included.
+TEST_F(GridLayoutTest, FootLinesKeepTheFramesRoom)
+{
+    constexpr double InnerTop = 500 + 110, InnerBottom = 500 + DefaultBorderHeight - 110;
+    constexpr double LinesClearance = 10;
+    for (bool hindi : {false, true}) {
+        prepare(Births[0], hindi, 0);
+        for (const char* key : {"Ashtakvarga", "Shodash1", "Bhav", "Sudarshan"}) {
+            const std::string what = where(key, hindi, 0, 0);
+            LayoutSurface surface;
+            ASSERT_TRUE(PrintPage(surface, key, false)) << what;
+            std::vector<const LaidText*> foot;
+            for (const LaidText& t : surface.laid)
+                if (reckoningLine(t.text))
+                    foot.push_back(&t);
+            ASSERT_EQ(foot.size(), 2u) << what;
+            EXPECT_GE(InnerBottom - (foot[1]->y + foot[1]->height), Config().TopMarginTwips - InnerTop - Tolerance)
+                << what;
+            EXPECT_GE(foot[1]->shaped.top - foot[0]->shaped.bottom, LinesClearance) << what;
         }
     }
 }

@@ -277,11 +277,25 @@ TEST_F(GridPageTest, ShodashvargaTableAndTaraChakra)
         const RecordedText* janma = surface.FindText(hi + "TARA1");
         ASSERT_NE(janma, nullptr);
         const double rowY = janma->y + 2 * OutputRun().LineStep;
-        EXPECT_EQ(textAtOrNone(surface, Left, rowY), hindi ? "hi:_P_ASHADHA" : "_P_ASHADHA");
-        EXPECT_EQ(textAtOrNone(surface, Left + 7000, rowY), hindi ? "hi:_REVATI" : "_REVATI");
-        EXPECT_EQ(textAtOrNone(surface, Left + 8000, rowY), hindi ? "hi:_ASHVINI" : "_ASHVINI");
-        EXPECT_EQ(textAtOrNone(surface, Left + 8000, rowY + 2 * OutputRun().LineStep),
-                  hindi ? "hi:_MOOLA" : "_MOOLA")
+        // A row's nine names left to right, the first at the left margin.
+        const auto taraRow = [&](double y) {
+            std::vector<const RecordedText*> cells;
+            for (const RecordedText& t : surface.Texts())
+                if (t.y == y)
+                    cells.push_back(&t);
+            std::sort(cells.begin(), cells.end(),
+                      [](const RecordedText* a, const RecordedText* b) { return a->x < b->x; });
+            return cells;
+        };
+        const auto first = taraRow(rowY);
+        ASSERT_EQ(first.size(), 9u);
+        EXPECT_EQ(first[0]->x, Left);
+        EXPECT_EQ(first[0]->text, hindi ? "hi:_P_ASHADHA" : "_P_ASHADHA");
+        EXPECT_EQ(first[7]->text, hindi ? "hi:_REVATI" : "_REVATI");
+        EXPECT_EQ(first[8]->text, hindi ? "hi:_ASHVINI" : "_ASHVINI");
+        const auto third = taraRow(rowY + 2 * OutputRun().LineStep);
+        ASSERT_EQ(third.size(), 9u);
+        EXPECT_EQ(third[8]->text, hindi ? "hi:_MOOLA" : "_MOOLA")
             << "the last tara of the third row is the nakshatra before the Moon's";
         // English cuts the names to ten characters.
         if (!hindi) {

@@ -156,7 +156,9 @@ TEST_F(PositionTexts, EnglishCutsHindiKeepsWhole)
 }
 
 // Where even the smallest size is too wide (a long name typed), the leading
-// words are cut to their initials.
+// words are cut to their initials. An initial is the first written syllable
+// whole: the letter with its vowel sign and marks, and in the scripts that
+// join consonants the whole conjunct, never a consonant with its virama.
 TEST_F(PositionTexts, InitialsOfTheLeadingWords)
 {
     struct Case {
@@ -166,8 +168,20 @@ TEST_F(PositionTexts, InitialsOfTheLeadingWords)
         {"Ramachandra Venkatesh Kulkarni", "R. V. Kulkarni"},
         {"Purva Phalguni-3", "P. Phalguni-3"},
         {"27 Revati", "27 Revati"},          // numerals stand whole
+        {"E\u0301mile Zola", "E\u0301. Zola"}, // an accent typed after its letter
         {"26 पूर्वा भाद्रपद", "26 पू. भाद्रपद"},  // the initial keeps its vowel sign
         {"उत्तराषाढ़ा", "उत्तराषाढ़ा"},
+        {"क्षितिज श्रीवास्तव त्र्यंबक शर्मा", "क्षि. श्री. त्र्यं. शर्मा"},
+        {"ज\u093C\u093Eकिर हुसैन", "ज\u093C\u093E. हुसैन"}, // the nukta and the vowel sign
+        {"\u0915\u094D\u200D\u0937मा देवी", "\u0915\u094D\u200D\u0937. देवी"}, // a half form asked for
+        {"சுப்புலட்சுமி ராமன்", "சு. ராமன்"},       // Tamil: the vowel sign is the letter's
+        {"வேங்கடராமன் ஐயர்", "வே. ஐயர்"},           // a vowel sign written before its letter
+        {"க்ருஷ்ணன் நாயர்", "க். நாயர்"},         // Tamil's pulli ends a letter: no conjunct
+        {"శ్రీనివాస రావు", "శ్రీ. రావు"},               // Telugu
+        {"వెంకట లక్ష్మి", "వెం. లక్ష్మి"},
+        {"ক্ষিতীশ চন্দ্র রায়", "ক্ষি. চ. রায়"},        // Bengali
+        {"রবীন্দ্রনাথ ঠাকুর", "র. ঠাকুর"},
+        {"ಶ್ರೀಕಾಂತ ರಾವ್", "ಶ್ರೀ. ರಾವ್"},             // Kannada
     };
     for (const Case& c : cases)
         EXPECT_EQ(InitialsOfLeadingWords(c.text), c.initials) << c.text;
@@ -355,7 +369,11 @@ TEST_F(PlanetTable, LayoutOfTheModes)
         ASSERT_NE(comb, nullptr) << what;
         EXPECT_EQ(comb->x, left + c.x[3]) << what;
 
-        // Thirteen rows a fixed 250 twips apart, a line step under the captions.
+        // Thirteen rows 250 twips apart, a line step under the captions; the
+        // taller Devanagari a line of its font and 5 twips apart, that the
+        // signs below a row keep clear of those above the next.
+        const double pitch = std::max(250.0, OutputRun().BodyFontSize * RecordingSurface::HeightPerPoint + 5);
+        EXPECT_EQ(pitch > 250, c.hindi) << what;
         const PlanetTableCells cells = PlanetTableCellsOf(c.mode, Chart(), RunContext());
         for (int r = 0; r < PositionRows; ++r) {
             // The body's name in the first column (lords carry the same names).
@@ -364,7 +382,7 @@ TEST_F(PlanetTable, LayoutOfTheModes)
                 if (t.text == cells[r][0] && t.x == planet->x && !body)
                     body = &t;
             ASSERT_NE(body, nullptr) << what << " row " << r;
-            EXPECT_EQ(body->y, planet->y + OutputRun().LineStep + 250 * r) << what << " row " << r;
+            EXPECT_EQ(body->y, planet->y + OutputRun().LineStep + pitch * r) << what << " row " << r;
             EXPECT_FALSE(body->font.Bold) << what;
         }
         // The node note in small bold type under the last row.
@@ -372,7 +390,7 @@ TEST_F(PlanetTable, LayoutOfTheModes)
         ASSERT_NE(note, nullptr) << what;
         EXPECT_TRUE(note->font.Bold) << what;
         EXPECT_EQ(note->font.Size, OutputRun().BodyFontSize - 2) << what;
-        EXPECT_GT(note->y, planet->y + OutputRun().LineStep + 250 * 12) << what;
+        EXPECT_GT(note->y, planet->y + OutputRun().LineStep + pitch * 12) << what;
         EXPECT_EQ(surface.Font.Size, OutputRun().BodyFontSize) << what;
         EXPECT_FALSE(surface.Font.Bold) << what;
     }

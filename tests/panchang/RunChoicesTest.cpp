@@ -105,7 +105,7 @@ TEST_F(RunChoicesTest, TextsUseThePunctuationGiven)
     run.colon = ".";
     OutputRun().PunctDash = "-";
     OutputRun().PunctColon = ":";
-    EXPECT_EQ(DecimalYearToDate(1990 + 1 / 12.0 + 5 / 360.0, true, run), "05/01/1990");
+    EXPECT_EQ(DecimalYearToDate(1990 + 1 / 12.0 + 5 / 360.0, run), "05/01/1990");
     EXPECT_EQ(DecimalYearToDateTime(1990 + 1 / 12.0 + 5 / 360.0, run), "05/01/1990 00.00.00");
     EXPECT_EQ(TithiEndTime(DelhiBirth(15, 8, 1980, 6, 0, 0), 6, 0, 0, run).find(':'), std::string::npos);
 }

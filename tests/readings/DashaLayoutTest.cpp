@@ -3,6 +3,7 @@
 // every text stands inside the frame, no two texts run into each other and
 // no rule runs through a line of text.
 
+#include "pages/LayoutSurface.h"
 #include "pages/MeasuredSurface.h"
 #include "pages/QtTestEnvironment.h"
 #include "readings/ReadingPagesFixture.h"
@@ -13,7 +14,9 @@
 #include "registry/PageDispatcher.h"
 #include "calc/DashaPeriods.h"
 #include "refdata/RefdataFixture.h"
+#include "refdata/TextLookup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -123,6 +126,87 @@ TEST_F(DashaLayout, PagesKeepInsideTheFrameAndApart)
     }
 }
 
+// The clear room a rule keeps from the outline of the letters above and
+// below it, beyond its pen, and a row from the row below: more than a pixel
+// row of a print at 150 dpi (9.6 twips), Devanagari's vowel signs above the
+// headline and below the letters counted as ink.
+constexpr double RuleClearance = 15;
+constexpr double RowClearance = 10;
+
+// The least distance down from a box to another below it, where the two
+// overlap across.
+bool acrossEachOther(const InkBox& a, const InkBox& b) { return a.left < b.right && b.left < a.right; }
+
+// Every horizontal rule keeps clear of the shaped outline of every text
+// across it, and every text of a row of the grid from those of the rows
+// above and below it.
+void expectClearOutlines(const LayoutSurface& s, const std::string& what)
+{
+    for (const Rule& r : s.rules) {
+        if (r.y1 != r.y2 || r.source != "line")
+            continue;
+        const InkBox span{std::min(r.x1, r.x2), r.y1, std::max(r.x1, r.x2), r.y1};
+        for (const LaidText& t : s.laid) {
+            if (t.shaped.Empty() || !acrossEachOther(span, t.shaped))
+                continue;
+            const double room = std::max(t.shaped.top - r.y1, r.y1 - t.shaped.bottom) - r.halfPen;
+            EXPECT_GE(room, RuleClearance) << what << ": a rule at " << r.y1 << " by \"" << t.text << "\" ("
+                                           << t.shaped.top << " to " << t.shaped.bottom << ")";
+        }
+    }
+    for (const LaidText& a : s.laid) {
+        for (const LaidText& b : s.laid) {
+            if (&a == &b || a.shaped.Empty() || b.shaped.Empty() || b.y <= a.y || !acrossEachOther(a.shaped, b.shaped))
+                continue;
+            if (b.y - a.y > 1.5 * a.height)   // not the row below
+                continue;
+            EXPECT_GE(b.shaped.top - a.shaped.bottom, RowClearance)
+                << what << ": \"" << a.text << "\" and \"" << b.text << "\" below it";
+        }
+    }
+}
+
+// The rows of a table stand one line step apart, but where a rule between
+// them takes room of its own.
+void expectOneStep(const LayoutSurface& s, double step, const std::string& what)
+{
+    std::set<long> tops;
+    for (const LaidText& t : s.laid)
+        tops.insert(std::lround(t.y));
+    for (auto a = tops.begin(), b = std::next(a); b != tops.end(); ++a, ++b) {
+        if (*b - *a >= 1.5 * step)
+            continue;
+        const bool ruled = std::any_of(s.rules.begin(), s.rules.end(), [&](const Rule& r) {
+            return r.y1 == r.y2 && r.y1 > *a && r.y1 < *b;
+        });
+        if (!ruled) {
+            EXPECT_NEAR(static_cast<double>(*b - *a), step, 1) << what << ": rows at " << *a << " and " << *b;
+        }
+    }
+}
+
+// The dasha tables in both languages: a rule under a block's heading or its
+// TO line keeps as clear of Devanagari's vowel signs as of Latin letters,
+// no row's marks meet the next row's, and the rows stand one step apart.
+TEST_F(DashaLayout, RulesAndRowsKeepClearOfTheLettersOneStepApart)
+{
+    const std::vector<std::string> keys = {"VimsAntar", "SPSLMaha", "AadityaMaha", "VimsPratya",
+                                           "VimsPratya1", "SPSLPratya2", "AadityaPratya9",
+                                           "VimsSooksh01", "SPSLSooksh40"};
+    for (bool hindi : {false, true}) {
+        Native() = tarvik::testing::DelhiBirth(15, 8, 1980, 10, 30);
+        CalcChart(OutputRun().Choices());
+        ApplyDisplayConventions(hindi);
+        for (const std::string& key : keys) {
+            const std::string what = key + (hindi ? " hi" : " en");
+            LayoutSurface surface;
+            ASSERT_TRUE(PrintPage(surface, key, false)) << what;
+            expectClearOutlines(surface, what);
+            expectOneStep(surface, OutputRun().LineStep, what);
+        }
+    }
+}
+
 // The Yogini antar table in one size: where a long name (Bhadrika) would
 // not keep clear of its date, every name of the page is set smaller with
 // it, and so is every date on the names' rows, so that a row reads in one
@@ -148,7 +232,8 @@ TEST_F(DashaLayout, YoginiAntarNamesShareOneSize)
         for (const DrawnText& t : surface.texts) {
             const RecordedText& r = surface.Texts()[&t - surface.texts.data()];
             const bool body = t.y > Config().TopMarginTwips && t.y < Config().FooterTop * 1440;
-            if (!body || r.font.Underline)
+            const bool ayanamsaLine = t.text.rfind(Texts(OutputRun().Choices()).Dict("Ayanamsa") + " ", 0) == 0;
+            if (!body || r.font.Underline || ayanamsaLine)
                 continue;
             const bool date = t.text.find_first_of("0123456789") != std::string::npos;
             if (!r.font.Bold)

@@ -91,10 +91,12 @@ protected:
 };
 
 // Every date on every page is day, month and year of four digits joined by
-// dashes, as the birth date is written.
+// dashes, as the birth date is written: a year of two digits ("14-05-00")
+// leaves its reader to guess the century.
 TEST_F(PageWording, EveryDateIsWrittenDayMonthYear)
 {
-    static const std::regex otherForm(R"(\b\d{1,2}[/.]\d{1,2}[/.]\d{2,4}\b|\b\d{4}[-/.]\d{1,2}[-/.]\d{1,2}\b)");
+    static const std::regex otherForm(R"(\b\d{1,2}[/.]\d{1,2}[/.]\d{2,4}\b|\b\d{4}[-/.]\d{1,2}[-/.]\d{1,2}\b)"
+                                      R"(|\b\d{1,2}-\d{1,2}-\d{1,3}\b)");
     static const std::regex ourForm(R"(\b\d\d-\d\d-\d{4}\b)");
     for (bool match : {false, true}) {
         for (bool hindi : {false, true}) {
@@ -108,7 +110,8 @@ TEST_F(PageWording, EveryDateIsWrittenDayMonthYear)
             // The pages that list dates write them so.
             if (match)
                 continue;
-            for (const char* page : {"Basic", "Sade1", "VimsAntar", "Yogini Antar", "VP1"})
+            for (const char* page : {"Basic", "Sade1", "VimsAntar", "VimsPratya", "Yogini Maha 1", "Yogini Antar",
+                                     "Chara", "Chara 1", "VP1"})
                 EXPECT_TRUE(dated.count(page)) << page << (hindi ? " hi" : " en");
         }
     }
@@ -272,6 +275,34 @@ TEST_F(PageWording, EveryChartPageNamesItsAyanamsaAndNodes)
                     }
                 }
             }
+        }
+    }
+    EXPECT_TRUE(collector.messages.empty()) << collector.messages.front();
+}
+
+// The dasha, Chara and Sade Sati pages are reckoned from the Moon's (the
+// Sun's, the ascendant's) sidereal place: each names the ayanamsa of the
+// run's choice in the chart pages' line, with the chart's value.
+TEST_F(PageWording, DashaPagesNameTheirAyanamsa)
+{
+    const char* const pages[] = {"VimsAntar", "VimsPratya", "VimsPratya1", "VimsSooksh01", "SPSLMaha",
+                                 "AadityaPratya2", "Yogini Maha 1", "Yogini Maha 2", "Yogini Antar",
+                                 "Chara", "Chara 1", "Sade1", "Sade2"};
+    const char* const names[] = {"N.C. Lahiri", "K.P.", "B.V. Raman"};
+    constexpr double Second = 1.0 / 3600;
+    for (int choice : {0, 1, 2}) {
+        SCOPED_TRACE(names[choice]);
+        ApplyDisplayConventions(false);
+        stand(false, false, choice);
+        Config().PrintBorder = false;
+        for (const char* page : pages) {
+            SCOPED_TRACE(page);
+            RecordingSurface surface;
+            ASSERT_TRUE(PrintPage(surface, page, false));
+            const Reckoning r = reckoningOf(surface.Texts(), "");
+            EXPECT_EQ(r.name, names[choice]);
+            ASSERT_EQ(r.values.size(), 1u);
+            EXPECT_NEAR(r.values[0], Chart().PlanetLongitudes[AyanamsaSlot], Second);
         }
     }
     EXPECT_TRUE(collector.messages.empty()) << collector.messages.front();

@@ -16,6 +16,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -235,6 +236,29 @@ TEST_F(PdfText, EveryPrintedWordExtractsAsPrinted)
         EXPECT_GT(words, 400);
         EXPECT_TRUE(collector.messages.empty()) << collector.messages.front();
     }
+}
+
+// A name in Arabic letters, written right to left, is found in the PDF as
+// it was typed: each word in its own order, the words in theirs (the name
+// over the page, the father's in his row).
+TEST_F(PdfText, RightToLeftNamesExtractAsTyped)
+{
+    const std::string name = "فاطمة الزهراء", father = "محمد عبد الله";
+    Native().Name = name;
+    Births().Father = father;
+    ApplyDisplayConventions(false);
+    const QString pdf = file("arabic.pdf");
+    {
+        PdfSurface surface(pdf.toStdString());
+        printRun(surface, {"Basic"});
+        ASSERT_TRUE(surface.Finish());
+    }
+    // The text without the marks of direction a reader adds around it.
+    QString text = QString::fromStdString(ExtractedText(pdf));
+    ASSERT_FALSE(text.isEmpty()) << "pdftotext could not read " << pdf.toStdString();
+    text.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")));
+    for (const std::string& typed : {name, father})
+        EXPECT_TRUE(text.contains(QString::fromStdString(typed))) << typed << " in " << text.toStdString();
 }
 
 // Every page of the preview's list, and the print run's own, in both

@@ -499,8 +499,9 @@ TEST_F(VarshphalPageTest, TheYearChartIsCastForTheYearStart)
     ASSERT_EQ(headings.size(), 1u);
     EXPECT_TRUE(headings[0].font.Bold);
     EXPECT_TRUE(surface.FindText("_VARSHTARVIK"));
-    // The birth ascendant (Virgo) moved on by 46 signs.
-    const RecordedText* muntha = surface.FindText("MUNTHAIN  4");
+    // The birth ascendant (Virgo) moved on by 46 signs: the muntha's sign by
+    // its number and its name.
+    const RecordedText* muntha = surface.FindText("MUNTHAIN  4 (_KARK)");
     ASSERT_TRUE(muntha);
     EXPECT_GT(muntha->y, headings[0].y);
 }
@@ -512,7 +513,7 @@ TEST_F(VarshphalPageTest, TheBirthYearsChartIsTheBirthChart)
     VarshphalPage(surface, RunContext(), 1);
     const std::vector<std::string> table = tableTexts(Native());
     EXPECT_EQ(firstTexts(table.size()), table);
-    EXPECT_TRUE(surface.FindText("MUNTHAIN  6"));
+    EXPECT_TRUE(surface.FindText("MUNTHAIN  6 (_KANYA)"));
 }
 
 // The periods each page prints, each headed by its lord and dates and

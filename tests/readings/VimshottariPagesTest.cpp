@@ -6,6 +6,7 @@
 
 #include "calc/DecimalYear.h"
 #include "panchang/Vimshottari.h"
+#include "readings/DashaPageText.h"
 #include "readings/VimshottariPages.h"
 
 #include <algorithm>
@@ -76,17 +77,17 @@ TEST_F(VimshottariPages, MahadashasFromBirth)
         ASSERT_NE(fromText, nullptr);
         EXPECT_EQ(fromText->text, from);
         EXPECT_EQ(rightOf(*fromText), x + 2250);
-        const std::string to = DecimalYearToDate(periods.Period(DashaLevel::Maha, k).end, true, OutputRun().Choices());
-        const RecordedText* toText = textAt(h.y + 2 * step + 15, x + 1200, x + 2600);
+        const std::string to = DecimalYearToDate(periods.Period(DashaLevel::Maha, k).end, OutputRun().Choices());
+        const RecordedText* toText = textAt(h.y + 2 * step, x + 1200, x + 2600);
         ASSERT_NE(toText, nullptr);
         EXPECT_EQ(toText->text, to);
         EXPECT_EQ(textOf(h.y + step, x - 350, x + 1200), "FROM");
-        EXPECT_EQ(textOf(h.y + 2 * step + 15, x - 350, x + 1200), "TO");
+        EXPECT_EQ(textOf(h.y + 2 * step, x - 350, x + 1200), "TO");
         from = to;
     }
     // Nine months of the 120 years: the first Ketu antardasha begins at birth.
-    EXPECT_EQ(textOf(y0 + 3 * step + 10, 1400, 4000),
-              "05-01-1990 - " + DecimalYearToDate(Birth + 49.0 / 120, true, OutputRun().Choices()));
+    EXPECT_EQ(textOf(y0 + 3 * step, 1400, 4000),
+              "05-01-1990 - " + DecimalYearToDate(Birth + 49.0 / 120, OutputRun().Choices()));
     EXPECT_EQ(textOf(y0 + 3 * step, 1390, 1391), "KETU");
 }
 
@@ -102,11 +103,11 @@ TEST_F(VimshottariPages, AntardashasEndedBeforeBirthShowTheDash)
     const RecordedText& h = find("KETU (7 YEARS)");
     std::vector<std::string> lines;
     for (int j = 0; j < 9; ++j) {
-        const double top = h.y + (3 + j) * step + (j == 1 ? 15 : 0);
-        lines.push_back(textOf(top + 10, h.x + 100, h.x + 2600));
+        const double top = h.y + (3 + j) * step;
+        lines.push_back(textOf(top, h.x + 100, h.x + 2600));
         EXPECT_EQ(textOf(top, h.x, h.x + 1), KetuAntarLords[j]) << j;
     }
-    const auto end = [&](int a) { return DecimalYearToDate(periods.Period(DashaLevel::Antar, a).end, true, OutputRun().Choices()); };
+    const auto end = [&](int a) { return DecimalYearToDate(periods.Period(DashaLevel::Antar, a).end, OutputRun().Choices()); };
     for (int j = 0; j < 5; ++j)
         EXPECT_EQ(lines[static_cast<std::size_t>(j)], " - -") << j;
     EXPECT_EQ(lines[5], "05-01-1990 - " + end(5));
@@ -117,9 +118,10 @@ TEST_F(VimshottariPages, AntardashasEndedBeforeBirthShowTheDash)
 }
 
 // The rules under a block's first line and under its TO line: in English
-// one line height of the font below the line's top, under the descenders; in
-// Hindi (Devanagari stands taller than its step) one step below; the TO rule
-// keeps under its lowered line.
+// one line height of the font and 4 twips below the line's top, under the
+// descenders; in Hindi, whose vowel signs reach the line's top and foot,
+// RuleClear below the line's foot, and the rows under a rule move down so
+// that they start RuleClear below it.
 TEST_F(VimshottariPages, RulesUnderTheHeaderAndTheToLine)
 {
     Chart().PlanetLongitudes[Moon] = 0;
@@ -135,10 +137,17 @@ TEST_F(VimshottariPages, RulesUnderTheHeaderAndTheToLine)
             const RecordedLine& underTo = surface.Lines()[1];
             EXPECT_EQ(under.x1, h.x);
             EXPECT_EQ(under.x2, h.x + 2600);
-            const double drop = hindi ? step + 1 : h.font.Size * RecordingSurface::HeightPerPoint + 4;
+            const double height = h.font.Size * RecordingSurface::HeightPerPoint;
+            const double drop = hindi ? std::ceil(height + RuleClear) : height + 4;
+            const double room = hindi ? drop + RuleClear - step : 0;
             EXPECT_EQ(under.y1, h.y + drop);
-            // The pratyantar pages move the Hindi TO rule with the first.
-            EXPECT_EQ(underTo.y1, h.y + 2 * step + 15 + drop - (hindi && maha ? 50 : 0));
+            // FROM and TO one step apart below the first rule, the TO rule
+            // under the TO line, the first sub-period below it.
+            EXPECT_EQ(row(h.y + step + room).size(), 6u);   // three blocks a row
+            EXPECT_EQ(row(h.y + 2 * step + room).size(), 6u);
+            EXPECT_EQ(underTo.y1, h.y + 2 * step + room + drop);
+            EXPECT_EQ(row(h.y + 3 * step + 2 * room).size(), 6u);
+            EXPECT_GE(room, 0);
             EXPECT_EQ(surface.Lines().size(), 2u * 9);
         }
     }
@@ -170,11 +179,11 @@ TEST_F(VimshottariPages, PratyantarPagesFromTheAntardashaAtBirth)
     blocks = headers(" DAYS)");
     ASSERT_EQ(blocks.size(), 9u);
     EXPECT_EQ(blocks[0]->text, "SHUKRA - KETU (420 DAYS)");
-    const std::string before = DecimalYearToDate(periods.Period(DashaLevel::Antar, 16).end, true, OutputRun().Choices());
+    const std::string before = DecimalYearToDate(periods.Period(DashaLevel::Antar, 16).end, OutputRun().Choices());
     EXPECT_EQ(textOf(blocks[0]->y + step, blocks[0]->x + 1200, blocks[0]->x + 2600), before);
     const std::string firstEnd =
-        DecimalYearToDate(periods.Period(DashaLevel::Pratyantar, 17 * 9).end, true, OutputRun().Choices());
-    EXPECT_EQ(textOf(blocks[0]->y + 3 * step + 10, blocks[0]->x + 100, blocks[0]->x + 2600),
+        DecimalYearToDate(periods.Period(DashaLevel::Pratyantar, 17 * 9).end, OutputRun().Choices());
+    EXPECT_EQ(textOf(blocks[0]->y + 3 * step, blocks[0]->x + 100, blocks[0]->x + 2600),
               before + " - " + firstEnd);
 
     draw(false, {.pratyantarPage = 9});   // antardasha 80, the last of the ninth mahadasha
@@ -209,7 +218,7 @@ TEST_F(VimshottariPages, SookshmaPages)
     // The sookshmas end in date and time, flush against x + 2400.
     for (int s = 0; s < 9; ++s) {
         const DashaPeriod p = periods.Period(DashaLevel::Sookshma, 8 * 81 + s);
-        const double top = blocks[0]->y + (3 + s) * step + (s == 1 ? 15 : 0) + 10;
+        const double top = blocks[0]->y + (3 + s) * step;
         const RecordedText* t = textAt(top, blocks[0]->x + 1, blocks[0]->x + 2400);
         ASSERT_NE(t, nullptr) << s;
         EXPECT_EQ(t->text, p.endedBeforeBirth ? "-" : DecimalYearToDateTime(p.end, OutputRun().Choices())) << s;
@@ -384,18 +393,18 @@ TEST_F(CompactPratyantarPage, StartsSevenBeforeTheCurrentAntardasha)
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "FROM"), 3);
     // The first FROM is the end of the antardasha before; every TO is the next FROM.
     const DashaPeriods periods = VimshottariPeriods(VimshottariAtBirth(0), Birth);
-    std::string from = DecimalYearToDate(periods.Period(DashaLevel::Antar, 12).end, true, OutputRun().Choices());
+    std::string from = DecimalYearToDate(periods.Period(DashaLevel::Antar, 12).end, OutputRun().Choices());
     for (int b = 0; b < 15; ++b) {
         const double x = blocks[b]->x;
-        const RecordedText* f = textAt(blocks[b]->y + step, x, x + 1300);
+        const RecordedText* f = textAt(blocks[b]->y + step, x, x + 1400);
         ASSERT_NE(f, nullptr) << b;
         EXPECT_EQ(f->text, from) << b;
-        EXPECT_EQ(rightOf(*f), x + 1250) << b;
-        from = DecimalYearToDate(periods.Period(DashaLevel::Antar, 13 + b).end, true, OutputRun().Choices());
-        EXPECT_EQ(textOf(blocks[b]->y + 2 * step + 15, x, x + 1300), from) << b;
-        // Pratyantardasha ends in short form, 30 twips below their names.
+        EXPECT_EQ(rightOf(*f), x + 1350) << b;
+        from = DecimalYearToDate(periods.Period(DashaLevel::Antar, 13 + b).end, OutputRun().Choices());
+        EXPECT_EQ(textOf(blocks[b]->y + 2 * step, x, x + 1400), from) << b;
+        // Pratyantardasha ends, with their years whole, on their names' line.
         const DashaPeriod p = periods.Period(DashaLevel::Pratyantar, (13 + b) * 9 + 2);
-        EXPECT_EQ(textOf(blocks[b]->y + 5 * step + 30, x + 1, x + 1300), DecimalYearToDate(p.end, false, OutputRun().Choices()));
+        EXPECT_EQ(textOf(blocks[b]->y + 5 * step, x + 1, x + 1400), DecimalYearToDate(p.end, OutputRun().Choices()));
     }
 }
 
@@ -416,10 +425,10 @@ TEST_F(CompactPratyantarPage, StartsAtBirthAndStopsAtTheEnd)
     ASSERT_EQ(blocks.size(), 15u);
     EXPECT_EQ(blocks[0]->text, "KETU - RAHU");
     const double step = OutputRun().LineStep;
-    EXPECT_EQ(textOf(blocks[0]->y + step, blocks[0]->x, blocks[0]->x + 1300), "05-01-1990");
+    EXPECT_EQ(textOf(blocks[0]->y + step, blocks[0]->x, blocks[0]->x + 1400), "05-01-1990");
     // Ketu - Rahu - Rahu ended before birth; so did the Jupiter one after it.
-    EXPECT_EQ(textOf(blocks[0]->y + 3 * step + 30, blocks[0]->x + 1, blocks[0]->x + 1300), "-");
-    EXPECT_EQ(textOf(blocks[0]->y + 4 * step + 15 + 30, blocks[0]->x + 1, blocks[0]->x + 1300), "-");
+    EXPECT_EQ(textOf(blocks[0]->y + 3 * step, blocks[0]->x + 1, blocks[0]->x + 1400), "-");
+    EXPECT_EQ(textOf(blocks[0]->y + 4 * step, blocks[0]->x + 1, blocks[0]->x + 1400), "-");
     draw(during(11));   // eleven less seven is before the birth antardasha
     EXPECT_EQ(headers()[0]->text, "KETU - RAHU");
 }

@@ -1,6 +1,7 @@
 #include "RunCopies.h"
 
 #include "Chart.h"
+#include "core/State.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -149,6 +150,7 @@ PreparedRun PrepareRun(const RunInput& input)
     run.ChartStyle = input.chartStyle;
     ApplyDisplayConventions(input.hindi);
 
+    prepared.values = run;
     prepared.chart = Chart();
     prepared.births = births;
     prepared.match = Match();

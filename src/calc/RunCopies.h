@@ -8,7 +8,10 @@
 
 #include "PanchangElements.h"
 #include "Sunrise.h"
-#include "core/State.h"
+#include "core/BirthState.h"
+#include "core/ChartState.h"
+#include "core/MatchCopies.h"
+#include "core/RunValues.h"
 
 #include <array>
 #include <optional>
@@ -85,6 +88,7 @@ struct RunInput {
 // family lines; in a match the girl's copies and the boy's seven-varga
 // signs), as the program's state holds them once the run stands.
 struct PreparedRun {
+    RunValues values;                       // the run's choices, years and display conventions
     ChartState chart;                       // the native's; the boy's in a match
     std::optional<ChartState> girlChart;    // a match's girl's
     BirthState births;

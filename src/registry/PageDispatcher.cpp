@@ -79,7 +79,8 @@ bool PrintPageFrom(std::span<const PageRow> table, Surface& surface, const std::
         return true;
 
     // The page follows the run as it stands when it starts.
-    PageContext page = PageContextOf(state, {toPrinter, printRun, surface.Page()},
+    PageContext page = PageContextOf(run, state.settings, state.chart, state.births, state.match,
+                                     {toPrinter, printRun, surface.Page()},
                                      options.today ? *options.today : TodayByTheClock());
     if (options.varshphalYear)
         page.varshphalYear = *options.varshphalYear;

@@ -316,7 +316,7 @@ TEST_F(PageWording, APageIsInItsOwnLanguageWhateverTheProgramsState)
             Config().PrintBorder = false;
             ProgramState drawn = Program();
             drawn.run = WithDisplayConventions(drawn.run, hindi);
-            const PageContext page = PageContextOf(drawn, {}, {2026, 12});
+            const PageContext page = ContextOfState(drawn, {}, {2026, 12});
             const std::string bodyFace = page.layout.bodyFontName;
             for (const std::string& key : match ? MatchPageKeys() : HoroscopePageKeys()) {
                 const auto draw = [&](bool programInHindi) {

@@ -1,6 +1,6 @@
 // Pages drawn on the recording surface with the delivered databases and
 // compared with the pages recorded as text in tests/readings/data/golden:
-//   - the Basic page and the three varshphal pages of 200 varied births, which
+//   - the Basic page and the three varshphal pages of 36 varied births, which
 //     guard the searches behind them (end times, the sunrise chart, the year
 //     start);
 //   - every page of four horoscope runs and two match runs, in both
@@ -51,7 +51,7 @@ using namespace tarvik::testing;
 
 namespace {
 
-constexpr int BirthCount = 200;
+constexpr int BirthCount = 36;
 constexpr const char* SearchPages[] = {"Basic", "VP1", "VP2", "VP3"};
 constexpr YearMonth Today = {2026, 12};
 

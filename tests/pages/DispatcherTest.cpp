@@ -17,11 +17,13 @@
 #include "readings/VimshottariPages.h"
 #include "readings/Yogini.h"
 #include "refdata/RefdataFixture.h"
+#include "registry/PageCatalogue.h"
 #include "registry/PageDispatcher.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 using namespace tarvik;
@@ -245,10 +247,28 @@ TEST_F(DispatcherTest, EveryKeyDrawsItsOwnPage)
 TEST_F(DispatcherTest, KeyListsOfBothModes)
 {
     const auto horoscope = HoroscopePageKeys();
-    // 19 single pages, Shodash1-4, three dasha families of 91 (maha, 9 pratyantar,
-    // 81 sookshma) and "VimsAntar", 8 prediction pages and 7 aspect pages
-    // (as many as a chart's aspects can fill), VP1-4.
-    EXPECT_EQ(horoscope.size(), 19u + 4 + 3 * 91 + 1 + 8 + 7 + 4);
+    // Every page a preview or a print run can list (as many aspect pages as
+    // a chart's aspects can fill), and beyond them the pages of the rows
+    // drawn by key and listed nowhere: the 81 sookshma pages of each of the
+    // three dasha families, which the pratyantar pages lead to, ...
+    std::set<std::string> listed;
+    for (OutputKind kind : {OutputKind::Preview, OutputKind::Print})
+        for (const CatalogueRow& row : PageCatalogue(false, kind, MostAspectPages))
+            for (const std::string& page : GroupPages(row.key, MostAspectPages))
+                listed.insert(page);
+    std::set<std::string> byKeyOnly;
+    for (const PageRow& row : PageRegistry())
+        if (row.mode == PageMode::Horoscope && row.title.empty())
+            for (const PageRef& page : PagesOfRow(row))
+                byKeyOnly.insert(page.key);
+    std::set<std::string> drawn(horoscope.begin(), horoscope.end());
+    EXPECT_EQ(drawn.size(), horoscope.size());
+    for (const std::string& key : listed)
+        EXPECT_EQ(drawn.erase(key), 1u) << key << " is listed but not drawn";
+    EXPECT_EQ(drawn, byKeyOnly);
+    EXPECT_EQ(std::count_if(byKeyOnly.begin(), byKeyOnly.end(),
+                            [](const std::string& key) { return key.find("Sooksh") != std::string::npos; }),
+              3 * 81);
     for (const char* key : {"Basic", "VimsAntar", "VimsPratya", "Yogini Maha 2", "VP4", "AspPage7"})
         EXPECT_NE(std::find(horoscope.begin(), horoscope.end(), key), horoscope.end()) << key;
     EXPECT_EQ(MatchPageKeys(),

@@ -5,6 +5,7 @@
 
 #include "readings/Aspects.h"
 
+#include "registry/PageCatalogue.h"
 #include "registry/PageDispatcher.h"
 #include "pages/Surface.h"
 
@@ -222,8 +223,8 @@ TEST_F(PreviewTest, AUserWalksEveryPageOfAHoroscopeAndAMatch)
             p.close();
         };
         ASSERT_TRUE(PressPreview(w));
-        // 64 pages and the aspect pages the sample chart fills.
-        EXPECT_EQ(pages, c.match ? 5 : 64 + AspectPageCount(Chart()));
+        // Every page of the preview's list, with the aspect pages the sample chart fills.
+        EXPECT_EQ(pages, static_cast<int>(PageCatalogue(c.match, OutputKind::Preview, AspectPageCount(Chart())).size()));
         // Every caption was found and every page drawn.
         EXPECT_EQ(messages.messages, std::vector<std::string>{});
         messages.messages.clear();

@@ -9,7 +9,7 @@ namespace tarvik {
 
 // Values set by each output run, and the display conventions of its language.
 struct RunValues {
-    int AyanamsaChoice = 0;         // 0 N.C.Lahiri, 1 K.P., 2 B.V. Raman
+    int AyanamsaChoice = 0;         // a choice of Ayanamsas (calc/Ayanamsa.h)
     bool TrueNode = true;
     int ChartStyle = 0;             // 0 North Indian, 1 South Indian
     bool MatchMode = false;

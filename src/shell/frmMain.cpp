@@ -14,6 +14,7 @@
 #include "prPreview.h"
 #include "core/Reporter.h"
 #include "core/State.h"
+#include "calc/Ayanamsa.h"
 #include "calc/EphemerisTable.h"
 #include "refdata/Databases.h"
 #include "refdata/Places.h"
@@ -172,7 +173,10 @@ void frmMain::FillEntryLists()
     for (PersonEntryBox* box : PersonBoxes)
         box->SetZones(zones);
     FillSampleEntry();
-    FillList(cmbAyanamsa, {QStringLiteral("N.C.Lahiri"), QStringLiteral("K.P."), QStringLiteral("B.V. Raman")}, -1);
+    QStringList ayanamsas;
+    for (const AyanamsaRow& row : Ayanamsas)
+        ayanamsas << QString::fromUtf8(row.listName.data(), static_cast<qsizetype>(row.listName.size()));
+    FillList(cmbAyanamsa, ayanamsas, -1);
     FillList(cmbCharting, {QStringLiteral("North Indian"), QStringLiteral("South Indian")}, -1);
     FillList(cmbLanguage, {QStringLiteral("English"), QStringLiteral("Hindi")}, -1);
     FillList(cmbRahuKetu, {QStringLiteral("True"), QStringLiteral("Mean")}, -1);

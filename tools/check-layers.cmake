@@ -37,14 +37,12 @@ string(REPLACE " -> " ";" layers "${order}")
 
 # The state's own files, and the files below the shell that may reach it:
 # the program folder the databases are opened from, and (until the run is
-# drawn as a value) the dispatcher and the doors of calc.
+# drawn as a value) the dispatcher and the run's preparation.
 set(state_files "core/State.h" "core/State.cpp")
 set(state_readers
   "refdata/Databases.cpp"
   "registry/PageDispatcher.cpp"
-  "calc/Chart.h" "calc/Chart.cpp" "calc/KPChart.h" "calc/KPChart.cpp"
-  "calc/PanchangElements.h" "calc/PanchangElements.cpp" "calc/RunCopies.h" "calc/RunCopies.cpp"
-  "calc/MomentGuard.h")
+  "calc/RunCopies.cpp")
 set(accessors "(Program|Births|Native|Partner|Chart|Match|Config|OutputRun)[ \t]*\\([ \t]*\\)")
 set(doors "(CalcChart|CalcKPChart|CalcPanchangElements|NativeChart|NativeMomentGuard)([^A-Za-z0-9_]|$)")
 

@@ -40,11 +40,11 @@ void takeBirthLongitudes()
 
 // After the girl's chart in a match: her chart copies with her sunrise and
 // panchang elements, her record and her war-time correction, taken from her
-// NativeChart; PartnerChartOf reads them back.
+// NativeChartOf; PartnerChartOf reads them back.
 void keepGirlResults()
 {
     const ChartState& chart = Chart();
-    const PersonChart girl = NativeChart();
+    const PersonChart girl = NativeChartOf(Births(), chart);
     MatchCopies& m = Match();
     copySaptavarga(chart, m.PartnerSaptavargaSigns);
     m.PartnerLongitudes = girl.longitudes;
@@ -66,7 +66,7 @@ void castPerson(const PersonInput& person, const RunChoices& choices)
     Native() = person.birth;
     Births().NativeWarTime = person.warTime;
     try {
-        CalcChart(choices);
+        Chart() = ChartOf(ChartInputOf(Native(), choices));
     } catch (const std::exception& e) {
         throw std::runtime_error("The chart of " + person.birth.Name + " could not be computed: " + e.what());
     }
@@ -98,8 +98,6 @@ PersonChart NativeChartOf(const BirthState& b, const ChartState& c)
     p.payaLagna = b.BirthLagna;
     return p;
 }
-
-PersonChart NativeChart() { return NativeChartOf(Births(), Chart()); }
 
 PersonChart PartnerChartOf(const BirthState& b, const MatchCopies& m)
 {

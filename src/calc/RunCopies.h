@@ -48,8 +48,6 @@ struct PersonChart {
 // chart cast for it with its sunrise and panchang elements, the paya's Moon
 // and ascendant from the birth copies.
 PersonChart NativeChartOf(const BirthState& births, const ChartState& chart);
-// The same of the standing chart.
-PersonChart NativeChart();
 // The girl's from the match copies, with her sun times and panchang.
 PersonChart PartnerChartOf(const BirthState& births, const MatchCopies& match);
 
@@ -73,7 +71,7 @@ struct RunInput {
     PersonInput native{};               // the horoscope's person; the boy in a match
     std::optional<PersonInput> girl{};  // a match's girl; none in a horoscope run
     FamilyLines family{};
-    int ayanamsaChoice = 0;             // 0 N.C.Lahiri, 1 K.P., 2 B.V. Raman
+    int ayanamsaChoice = 0;             // a choice of Ayanamsas (calc/Ayanamsa.h)
     bool trueNode = true;
     bool hindi = true;                  // the language of the pages
     int chartStyle = 0;                 // 0 North Indian, 1 South Indian

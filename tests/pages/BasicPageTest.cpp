@@ -154,7 +154,7 @@ TEST_F(BasicPage, DrawnTwiceTheSameWithTheBirthChartStanding)
         Native().Hour = static_cast<int>(clock / 3600);
         Native().Minute = static_cast<int>(clock / 60 % 60);
         Native().Second = static_cast<int>(clock % 60);
-        CalcChart(OutputRun().Choices());
+        Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
         const ChartState atSunrise = Chart();
         standHoroscope(b);
         const auto position = [](double l) {

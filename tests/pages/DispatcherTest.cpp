@@ -44,10 +44,7 @@ void fillChart()
     for (int k = 1; k <= 12; ++k) {
         c.HouseCusps[k] = std::fmod(100.0 + 30.0 * (k - 1), 360.0);
         c.BhavaSandhi[k] = std::fmod(85.0 + 30.0 * (k - 1), 360.0);
-        c.KPCusps[k - 1] = std::fmod(101.0 + 30.0 * (k - 1), 360.0);
-        c.KPHouseSigns[k - 1] = (k + 2) % 12 + 1;
     }
-    c.KPCusps[12] = c.KPCusps[0];
     for (int b = 1; b <= 13; ++b) {
         const double l = b == 1 ? c.HouseCusps[1] : c.PlanetLongitudes[b];
         for (int k = 1; k <= 7; ++k)

@@ -51,7 +51,7 @@ protected:
     void prepare(const BirthRecord& birth, bool hindi, int style)
     {
         Native() = birth;
-        CalcChart(OutputRun().Choices());
+        Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
         OutputRun().ChartStyle = style;
         ApplyDisplayConventions(hindi);
     }

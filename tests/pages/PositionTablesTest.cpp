@@ -252,7 +252,7 @@ TEST_F(PlanetTable, ComputedNodesInTheSunsOrbAreNotCombust)
         SCOPED_TRACE(c.what);
         freshState();
         Native() = c.birth;
-        CalcChart(OutputRun().Choices());
+        Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
         const auto& l = Chart().PlanetLongitudes;
         const auto cells = PlanetTableCellsOf(SiderealTable, Chart(), RunContext());
         bool nodeInOrb = false;

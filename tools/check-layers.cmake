@@ -35,14 +35,10 @@ endif()
 string(STRIP "${order_lines}" order)
 string(REPLACE " -> " ";" layers "${order}")
 
-# The state's own files, and the files below the shell that may reach it:
-# the program folder the databases are opened from, and (until the run is
-# drawn as a value) the dispatcher and the run's preparation.
+# The state's own files, and the one file below the shell that may reach
+# it: the program folder the databases are opened from.
 set(state_files "core/State.h" "core/State.cpp")
-set(state_readers
-  "refdata/Databases.cpp"
-  "registry/PageDispatcher.cpp"
-  "calc/RunCopies.cpp")
+set(state_readers "refdata/Databases.cpp")
 set(accessors "(Program|Births|Native|Partner|Chart|Match|Config|OutputRun)[ \t]*\\([ \t]*\\)")
 set(doors "(CalcChart|CalcKPChart|CalcPanchangElements|NativeChart|NativeMomentGuard)([^A-Za-z0-9_]|$)")
 

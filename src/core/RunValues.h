@@ -14,9 +14,6 @@ struct RunValues {
     int ChartStyle = 0;             // 0 North Indian, 1 South Indian
     bool MatchMode = false;
     int BatchPrint = 0;             // 1 for a print run, 0 for a preview run
-    bool PageStarted = false;
-    int PagesPrinted = 0;
-    std::vector<std::string> PageKeys = std::vector<std::string>(312);
 
     int VarshphalYear = 0;
     int VarshphalFrom = 0;

@@ -365,8 +365,10 @@ void frmMain::mnuOutput_Click(int index)
     const std::optional<ListedRun> run = PrepareEntryRun(RunEntriesOf(printing));
     if (!run)
         return;
+    lastRunChoices_ = run->prepared.values.Choices();
     if (printing) {
         pageOptions_ = std::make_unique<frmOptions>(this);
+        pageOptions_->SetRun(run->prepared);
         FillPageList(*pageOptions_->ListBox1, run->pages);
         pageOptions_->cmdSelect_Click();
         ShowModal(*pageOptions_);
@@ -380,7 +382,7 @@ void frmMain::mnuOutput_Click(int index)
     // dialog the program has not placed itself opens centred again.
     if (!previewPlace_.isEmpty())
         preview_->restoreGeometry(previewPlace_);
-    preview_->SetYears(OutputRun().VarshphalYear, OutputRun().VarshphalYears);
+    preview_->SetRun(run->prepared);
     FillPageList(*preview_->ComboBox1, run->pages);
     preview_->setWindowTitle(match ? MatchCaption(txtName[0]->text(), txtName[1]->text())
                                    : HoroscopeCaption(txtName[0]->text(), txtDOB[0]->date(), txtTOB[0]->text(),

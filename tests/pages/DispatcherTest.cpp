@@ -18,6 +18,7 @@
 #include "readings/Yogini.h"
 #include "refdata/RefdataFixture.h"
 #include "registry/PageCatalogue.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 
 #include <algorithm>
@@ -275,7 +276,6 @@ TEST_F(DispatcherTest, KeyListsOfBothModes)
 TEST_F(DispatcherTest, PreviewNeverStartsASheet)
 {
     OutputRun().BatchPrint = 0;
-    OutputRun().PageStarted = true;
     for (const char* key : {"Basic", "Maitri", "Shodash1", "Nope"})
         PrintPage(surface, key, false);
     EXPECT_EQ(surface.NewPageCalls(), 0);
@@ -283,22 +283,21 @@ TEST_F(DispatcherTest, PreviewNeverStartsASheet)
     EXPECT_TRUE(surface.TextsContaining("(Page:").empty());
 }
 
-// A print run: no NewPage before the first page, one before every later one;
-// a page that draws nothing leaves no sheet, so the numbers run on.
+// A print run: no NewPage before the first page, one before every later one
+// that follows a drawn sheet; a page that draws nothing leaves no sheet, so
+// the numbers run on.
 TEST_F(DispatcherTest, PrintRunStartsEveryLaterSheetOnce)
 {
     OutputRun().BatchPrint = 1;
-    OutputRun().PageStarted = false;
     for (const char* key : {"Basic", "Shodash1", "Nope", "Maitri"})
         PrintPage(surface, key, true);
-    EXPECT_EQ(surface.NewPageCalls(), 3);
+    EXPECT_EQ(surface.NewPageCalls(), 2);
     EXPECT_EQ(surface.SheetsDrawn(), 3);
     std::vector<std::pair<std::string, int>> numbers;
     for (const RecordedText& t : surface.TextsContaining("(Page:"))
         numbers.emplace_back(t.text, t.page);
     EXPECT_EQ(numbers, (std::vector<std::pair<std::string, int>>{
                            {"(Page:1)", 1}, {"(Page:2)", 2}, {"(Page:3)", 3}}));
-    EXPECT_EQ(OutputRun().PagesPrinted, 3);
 }
 
 TEST_F(DispatcherTest, KPPagesAreFramedOnce)
@@ -312,7 +311,7 @@ TEST_F(DispatcherTest, KPPagesAreFramedOnce)
         EXPECT_EQ(surface.TextsContaining("(Page:").size(), 1u) << key;
         EXPECT_EQ(surface.Pictures().size(), 2u) << key << ": two charts";
     }
-    EXPECT_EQ(OutputRun().PagesPrinted, 2);
+    EXPECT_EQ(surface.SheetsDrawn(), 2);
 }
 
 // The KP bhava chart: cusp k starts bhava k, so a body just past the first
@@ -358,7 +357,7 @@ TEST_F(DispatcherTest, FailingBuilderAbandonsThePage)
     surface.CurrentY = 34;
     const TextFont font = surface.Font;
 
-    EXPECT_FALSE(PrintPageFrom(failing, surface, "Sade1", true));
+    EXPECT_FALSE(PrintPageFrom(failing, surface, RunOfState(), Config(), "Sade1", true));
     ASSERT_EQ(collector.messages.size(), 1u);
     EXPECT_NE(collector.messages[0].find("Sade1"), std::string::npos);
     EXPECT_NE(collector.messages[0].find("no period table"), std::string::npos);
@@ -366,7 +365,7 @@ TEST_F(DispatcherTest, FailingBuilderAbandonsThePage)
     EXPECT_EQ(surface.CurrentY, 34);
     EXPECT_EQ(surface.Font, font);
     // The framed sheet stays framed: the next page goes on a new sheet.
-    EXPECT_TRUE(OutputRun().PageStarted);
+    EXPECT_TRUE(surface.DrawnOnSheet());
     EXPECT_TRUE(PrintPage(surface, "Maitri", true));
     EXPECT_EQ(surface.SheetsDrawn(), 2);
 }

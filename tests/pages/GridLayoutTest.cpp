@@ -12,6 +12,7 @@
 #include "calc/Chart.h"
 #include "core/Reporter.h"
 #include "pages/ChartFrames.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 #include "pages/PainterSurface.h"
 #include "refdata/RefdataFixture.h"

@@ -2,6 +2,7 @@
 #include "QtTestEnvironment.h"
 #include "shell/FailingWrites.h"
 
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 #include "pages/Frame.h"
 #include "pages/PainterSurface.h"

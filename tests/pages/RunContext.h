@@ -5,6 +5,7 @@
 
 #include "core/State.h"
 #include "pages/PageContext.h"
+#include "pages/StateRun.h"
 
 #include <string>
 #include <string_view>

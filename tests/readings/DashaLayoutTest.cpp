@@ -10,6 +10,7 @@
 #include "calc/CalcFixture.h"
 #include "calc/Chart.h"
 #include "core/Reporter.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 #include "calc/DashaPeriods.h"
 #include "refdata/RefdataFixture.h"

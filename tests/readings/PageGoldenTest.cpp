@@ -34,6 +34,7 @@
 #include "core/FileWrite.h"
 #include "pages/RecordingSurface.h"
 #include "readings/Aspects.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 
 #include <cmath>
@@ -419,7 +420,7 @@ protected:
             input.girl = PersonInput{run.girl->record, run.girl->warTime};
         if (run.dressed)
             input.family = {"Hari Prasad", "Kamala Devi", "Shiv Narayan", "Kashyap"};
-        PrepareRun(input);
+        StandRun(input);
         Settings& settings = Config();
         settings.PrintBorder = run.dressed;
         if (run.dressed) {

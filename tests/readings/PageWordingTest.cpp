@@ -19,6 +19,7 @@
 #include "readings/Aspects.h"
 #include "registry/PageCatalogue.h"
 #include "pages/RunContext.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 #include "refdata/RefdataFixture.h"
 
@@ -66,7 +67,7 @@ protected:
         }
         input.native.birth = boyBirth();
         input.native.birth.Name = match ? "Boy" : "Native";
-        return PrepareRun(input);
+        return StandRun(input);
     }
 
     // The texts of every page the preview lists, page by page.

@@ -4,6 +4,7 @@
 #include "calc/NameTables.h"
 #include "core/Reporter.h"
 #include "pages/ChartFrames.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 #include "pages/Paragraphs.h"
 #include "readings/AspectPredictions.h"

@@ -12,6 +12,7 @@
 #include "pages/Frame.h"
 #include "pages/PositionTables.h"
 #include "pages/TablePages.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 #include "readings/MuddaDasha.h"
 #include "readings/VarshphalPages.h"
@@ -388,7 +389,7 @@ protected:
     }
 
     // A horoscope run of the birth, in English.
-    static void stand(const BirthRecord& birth) { PrepareRun({.native = {birth}, .hindi = false}); }
+    static void stand(const BirthRecord& birth) { StandRun({.native = {birth}, .hindi = false}); }
 
     // The chart of a moment under the run's choices.
     static ChartState chartOf(const BirthRecord& moment)

@@ -35,17 +35,16 @@ void sampleBirth()
     Native() = options.request->birth;
 }
 
-void BM_CalcChart(benchmark::State& state)
+void BM_ChartOf(benchmark::State& state)
 {
     sampleBirth();
-    OutputRun().TrueNode = true;
-    OutputRun().AyanamsaChoice = static_cast<int>(state.range(0));
+    const ChartInput input = ChartInputOf(Native(), static_cast<int>(state.range(0)), true);
     for (auto _ : state) {
-        CalcChart(OutputRun().Choices());
-        benchmark::DoNotOptimize(Chart().HouseCusps[1]);
+        const ChartState chart = ChartOf(input);
+        benchmark::DoNotOptimize(chart.HouseCusps[1]);
     }
 }
-BENCHMARK(BM_CalcChart)->Arg(0)->Arg(2);
+BENCHMARK(BM_ChartOf)->Arg(0)->Arg(2);
 
 void BM_ComputeChart(benchmark::State& state)
 {
@@ -100,7 +99,7 @@ BENCHMARK(BM_ReadEphemerisTable)->Unit(benchmark::kMillisecond);
 void BM_CalcSunrise(benchmark::State& state)
 {
     sampleBirth();
-    CalcChart(OutputRun().Choices());
+    Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
     for (auto _ : state)
         benchmark::DoNotOptimize(SunriseOf(Native(), Chart()));
 }

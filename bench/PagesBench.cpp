@@ -29,25 +29,27 @@ using namespace tarvik;
 
 namespace {
 
-// A chart spread over the signs, as the driver would leave it.
-void prepareChart(bool hindi)
+// A run of a chart spread over the signs.
+PreparedRun prepareChart(bool hindi)
 {
     ResetProgramState();
     Program().ProgramFolder = bench::ProgramFolder();
-    ApplyDisplayConventions(hindi);
-    Native().Name = "Asha Sharma";
+    PreparedRun run;
+    run.values = WithDisplayConventions(run.values, hindi);
+    run.births.Native.Name = "Asha Sharma";
     Config().BorderFile = Program().ProgramFolder + "/swastik.wmf";
     Config().OwnerLines = {"", "Velmora", "12 Temple Road, Delhi", "+91 11 2345 6789"};
     static const char* names[17] = {"", "Rashi", "Hora", "Drekkana", "Chaturthamsa", "Saptamsa",
                                     "Navamsa", "Dasamsa", "Dwadasamsa", "Shodasamsa", "Vimsamsa",
                                     "Chaturvimsamsa", "Bhamsa", "Thrisamsa", "Khavedamsa",
                                     "Akshavedamsa", "Shatyamsa"};
-    ChartState& c = Chart();
+    ChartState& c = run.chart;
     for (int v = 1; v <= 16; ++v) {
         c.ShodashVargaNames[v] = names[v];
         for (int t = 1; t <= 10; ++t)
             c.ShodashVargaSigns[v][t] = (v * 5 + t * 3) % 12 + 1;
     }
+    return run;
 }
 
 void openDatabases() { bench::OpenDeliveredDatabases(); }
@@ -55,12 +57,12 @@ void openDatabases() { bench::OpenDeliveredDatabases(); }
 void BM_ChartPageOnImage(benchmark::State& state)
 {
     openDatabases();
-    prepareChart(state.range(0) != 0);
-    OutputRun().ChartStyle = static_cast<int>(state.range(1));
+    PreparedRun run = prepareChart(state.range(0) != 0);
+    run.values.ChartStyle = static_cast<int>(state.range(1));
     ImageSurface surface(150);
     for (auto _ : state) {
         surface.Clear();
-        PrintPage(surface, "Shodash1", false);
+        PrintPage(surface, run, Config(), "Shodash1", false);
     }
 }
 BENCHMARK(BM_ChartPageOnImage)
@@ -73,10 +75,10 @@ BENCHMARK(BM_ChartPageOnImage)
 void BM_ChartPageRecorded(benchmark::State& state)
 {
     openDatabases();
-    prepareChart(false);
+    const PreparedRun run = prepareChart(false);
     for (auto _ : state) {
         RecordingSurface surface;
-        PrintPage(surface, "Shodash1", false);
+        PrintPage(surface, run, Config(), "Shodash1", false);
         benchmark::DoNotOptimize(surface.Texts().size());
     }
 }
@@ -88,8 +90,8 @@ BirthRecord birthOf(std::vector<std::string> options)
 }
 
 // A birth at Delhi, 15 August 1980 at 10:30, and for a match a girl born
-// before sunrise at Mumbai, standing as an output run leaves them.
-void standBasicBirths(bool match, const std::string& name = "Asha Sharma")
+// before sunrise at Mumbai, as an output run prepares them.
+PreparedRun standBasicBirths(bool match, const std::string& name = "Asha Sharma")
 {
     ResetProgramState();
     Program().ProgramFolder = bench::ProgramFolder();
@@ -100,16 +102,16 @@ void standBasicBirths(bool match, const std::string& name = "Asha Sharma")
     input.native.birth = birthOf({"--date", "15-08-1980", "--time", "10:30:00", "--lat", "28N39", "--lon",
                                   "77E13", "--zone", "82E30"});
     input.native.birth.Name = name;
-    PrepareRun(input);
+    return PrepareRun(input);
 }
 
 void BM_BasicPageRecorded(benchmark::State& state)
 {
     openDatabases();
-    standBasicBirths(state.range(0) != 0);
+    const PreparedRun run = standBasicBirths(state.range(0) != 0);
     for (auto _ : state) {
         RecordingSurface surface;
-        PrintPage(surface, "Basic", false);
+        PrintPage(surface, run, Config(), "Basic", false);
         benchmark::DoNotOptimize(surface.Texts().size());
     }
 }
@@ -121,19 +123,18 @@ BENCHMARK(BM_BasicPageRecorded)->ArgName("match")->Arg(0)->Arg(1)->Unit(benchmar
 void BM_BasicPageLongName(benchmark::State& state)
 {
     openDatabases();
-    standBasicBirths(false, std::string(static_cast<std::size_t>(state.range(0)), 'a'));
+    const PreparedRun run = standBasicBirths(false, std::string(static_cast<std::size_t>(state.range(0)), 'a'));
     ImageSurface surface(150);
     for (auto _ : state) {
         surface.Clear();
-        PrintPage(surface, "Basic", false);
+        PrintPage(surface, run, Config(), "Basic", false);
     }
 }
 BENCHMARK(BM_BasicPageLongName)->ArgName("letters")->Arg(1000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 void BM_FindYearStart(benchmark::State& state)
 {
-    standBasicBirths(false);
-    const BirthRecord birth = Native();
+    const BirthRecord birth = standBasicBirths(false).births.Native;
     const int year = birth.Year + static_cast<int>(state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(FindYearStart(birth, year, 0, true));
@@ -143,12 +144,11 @@ BENCHMARK(BM_FindYearStart)->ArgName("years")->Arg(1)->Arg(45)->Unit(benchmark::
 void BM_VarshphalPageRecorded(benchmark::State& state)
 {
     openDatabases();
-    standBasicBirths(false);
-    OutputRun().VarshphalYear = 2025;
+    const PreparedRun run = standBasicBirths(false);
     const std::string key = "VP" + std::to_string(state.range(0));
     for (auto _ : state) {
         RecordingSurface surface;
-        PrintPage(surface, key, false);
+        PrintPage(surface, run, Config(), key, false, {.varshphalYear = 2025});
         benchmark::DoNotOptimize(surface.Texts().size());
     }
 }
@@ -157,14 +157,14 @@ BENCHMARK(BM_VarshphalPageRecorded)->ArgName("page")->Arg(1)->Arg(2)->Unit(bench
 void BM_PrintRunToPdf(benchmark::State& state)
 {
     openDatabases();
-    standBasicBirths(false);
-    ApplyDisplayConventions(state.range(0) != 0);
+    PreparedRun run = standBasicBirths(false);
+    run.values = WithDisplayConventions(run.values, state.range(0) != 0);
     Config().PrintBorder = true;
     Config().BorderFile = Program().ProgramFolder + "/swastik.wmf";
     Config().OwnerLines = {"", "Velmora", "12 Temple Road, Delhi", "+91 11 2345 6789"};
-    RunValues& run = OutputRun();
-    run.YoginiFrom = 1990;
-    run.VarshphalYear = 2025;
+    run.values.YoginiFrom = 1990;
+    run.values.VarshphalYear = 2025;
+    run.values.BatchPrint = 1;
     std::vector<std::string> steps;
     for (const CatalogueRow& row : PageCatalogue(false, OutputKind::Print))
         for (const std::string& key : GroupPages(row.key))
@@ -172,12 +172,9 @@ void BM_PrintRunToPdf(benchmark::State& state)
     QTemporaryDir dir;
     const std::string file = dir.filePath("run.pdf").toStdString();
     for (auto _ : state) {
-        run.BatchPrint = 1;
-        run.PageStarted = false;
-        run.PagesPrinted = 0;
         PdfSurface pdf(file);
         for (const std::string& key : steps)
-            PrintPage(pdf, key, true);
+            PrintPage(pdf, run, Config(), key, true);
         pdf.Finish();
     }
     state.counters["pages"] = static_cast<double>(steps.size());

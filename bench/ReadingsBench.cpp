@@ -24,15 +24,15 @@ namespace {
 const char* const Keys[] = {"VimsAntar", "VimsPratya1", "VimsSooksh01", "VimsPratya",
                             "Yogini Maha 1", "Yogini Antar", "Chara"};
 
-// A birth at Delhi, 15 August 1980 at 10:30, as an output run leaves it.
-void standBirth()
+// A birth at Delhi, 15 August 1980 at 10:30, as an output run prepares it.
+PreparedRun standBirth()
 {
     bench::OpenDeliveredDatabases();
     BirthRecord birth = chartdump::ParseOptions({"--date", "15-08-1980", "--time", "10:30:00", "--lat",
                                                  "28N39", "--lon", "77E13", "--zone", "82E30"})
                             .request->birth;
     birth.Name = "Asha Sharma";
-    PrepareRun({.native = {birth}, .hindi = false, .yoginiFrom = 1990});
+    return PrepareRun({.native = {birth}, .hindi = false, .yoginiFrom = 1990});
 }
 
 void BM_VimshottariTree(benchmark::State& state)
@@ -47,12 +47,12 @@ BENCHMARK(BM_VimshottariTree)->Unit(benchmark::kMicrosecond);
 
 void BM_DashaPageRecorded(benchmark::State& state)
 {
-    standBirth();
+    const PreparedRun run = standBirth();
     const std::string key = Keys[state.range(0)];
     state.SetLabel(key);
     for (auto _ : state) {
         RecordingSurface surface;
-        PrintPage(surface, key, false);
+        PrintPage(surface, run, Config(), key, false);
         benchmark::DoNotOptimize(surface.Texts().size());
     }
 }
@@ -61,11 +61,11 @@ BENCHMARK(BM_DashaPageRecorded)->DenseRange(0, std::size(Keys) - 1)->Unit(benchm
 void BM_PredictionPageRecorded(benchmark::State& state)
 {
     static const char* const keys[] = {"GenPage1", "AspPage1"};
-    standBirth();
-    ApplyDisplayConventions(state.range(1) != 0);
+    PreparedRun run = standBirth();
+    run.values = WithDisplayConventions(run.values, state.range(1) != 0);
     for (auto _ : state) {
         RecordingSurface surface;
-        PrintPage(surface, keys[state.range(0)], false);
+        PrintPage(surface, run, Config(), keys[state.range(0)], false);
         benchmark::DoNotOptimize(surface.Texts().size());
     }
 }

@@ -1,11 +1,13 @@
 # Checks the layers of src/: a library includes only from the libraries
 # before it in the order the README gives under "Layers" (the line
 # "core -> calc -> ..."), Qt headers are included only by the shell and the
-# drawing surfaces (the sources of tarvik_surfaces in src/pages), and the
-# pages, readings and the page table read nothing of the program's state:
-# only the page dispatcher (src/registry/PageDispatcher.cpp) names its
-# accessors (Program(), Births(), Native(), Partner(), Chart(), Match(),
-# Config(), OutputRun()).
+# drawing surfaces (the sources of tarvik_surfaces in src/pages), and
+# nothing below the shell reaches the program's state: no file there
+# includes core/State.h, names an accessor (Program(), Births(), Native(),
+# Partner(), Chart(), Match(), Config(), OutputRun()) or calls a door that
+# reads or writes the state (CalcChart, CalcKPChart, CalcPanchangElements,
+# NativeChart, NativeMomentGuard), but the files listed in state_readers
+# below.
 #
 #     cmake -DSOURCE_DIR=<checkout> -P tools/check-layers.cmake
 #
@@ -13,8 +15,8 @@
 # <calc/Chart.h>, or "../calc/Chart.h" from the folder of the file. A Qt
 # header is one of Qt's classes (<QString>), modules (<QtCore/qglobal.h>) or
 # lower-case headers (<qstring.h>). Every break of a rule is listed as
-# "<file> includes <header>" or "<file> reads the program's state: <line>";
-# the script then fails.
+# "<file> includes <header>", "<file> reads the program's state: <line>" or
+# "<file> calls a door of the program's state: <line>"; the script then fails.
 
 cmake_minimum_required(VERSION 3.22)
 
@@ -33,11 +35,12 @@ endif()
 string(STRIP "${order_lines}" order)
 string(REPLACE " -> " ";" layers "${order}")
 
-# The layers that draw from what they are handed, and the one file among
-# them that hands it.
-set(stateless_layers pages readings registry)
-set(state_reader "registry/PageDispatcher.cpp")
+# The state's own files, and the one file below the shell that may reach
+# it: the program folder the databases are opened from.
+set(state_files "core/State.h" "core/State.cpp")
+set(state_readers "refdata/Databases.cpp")
 set(accessors "(Program|Births|Native|Partner|Chart|Match|Config|OutputRun)[ \t]*\\([ \t]*\\)")
+set(doors "(CalcChart|CalcKPChart|CalcPanchangElements|NativeChart|NativeMomentGuard)([^A-Za-z0-9_]|$)")
 
 # Every folder of src/ is a layer of the order.
 file(GLOB folders LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*")
@@ -117,16 +120,19 @@ foreach(layer IN LISTS layers)
         list(APPEND faults "src/${source} includes ${header}, from no layer")
       elseif(target_rank GREATER rank)
         list(APPEND faults "src/${source} includes ${header}, from a layer above ${layer}")
+      elseif(header STREQUAL "core/State.h" AND NOT layer STREQUAL "shell"
+             AND NOT source IN_LIST state_readers)
+        list(APPEND faults "src/${source} includes ${header}, the program's state below the shell")
       endif()
     endforeach()
 
-    # The program's state, read below the dispatcher (comments aside). The
-    # file's semicolons and square brackets stand aside while it is split
-    # into its lines: a list is not split inside an unclosed bracket, as in
-    # a comment's "[0, 360)".
-    if(layer IN_LIST stateless_layers AND NOT source STREQUAL state_reader)
+    # The program's state, read or reached through a door below the shell
+    # (comments aside). The file's semicolons and square brackets stand
+    # aside while it is split into its lines: a list is not split inside an
+    # unclosed bracket, as in a comment's "[0, 360)".
+    if(NOT layer STREQUAL "shell" AND NOT source IN_LIST state_readers AND NOT source IN_LIST state_files)
       file(READ "${SOURCE_DIR}/src/${source}" text)
-      if(NOT text MATCHES "(^|[^A-Za-z0-9_.>])${accessors}")
+      if(NOT text MATCHES "(^|[^A-Za-z0-9_.>])${accessors}" AND NOT text MATCHES "(^|[^A-Za-z0-9_])${doors}")
         continue()
       endif()
       string(REPLACE ";" "<semicolon>" text "${text}")
@@ -137,12 +143,18 @@ foreach(layer IN LISTS layers)
       foreach(line IN LISTS lines)
         math(EXPR number "${number} + 1")
         string(REGEX REPLACE "//.*$" "" code "${line}")
+        set(what "")
         if(code MATCHES "(^|[^A-Za-z0-9_.>])${accessors}")
+          set(what "reads the program's state")
+        elseif(code MATCHES "(^|[^A-Za-z0-9_])${doors}")
+          set(what "calls a door of the program's state")
+        endif()
+        if(what)
           string(STRIP "${code}" code)
           string(REPLACE "<semicolon>" "" code "${code}")
           string(REPLACE "<open>" "[" code "${code}")
           string(REPLACE "<close>" "]" code "${code}")
-          list(APPEND faults "src/${source}:${number} reads the program's state: ${code}")
+          list(APPEND faults "src/${source}:${number} ${what}: ${code}")
         endif()
       endforeach()
     endif()

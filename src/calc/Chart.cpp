@@ -7,7 +7,6 @@
 #include "Relationships.h"
 #include "TimeScale.h"
 #include "Vargas.h"
-#include "core/State.h"
 
 namespace tarvik {
 
@@ -95,9 +94,7 @@ void ComputeChart(const ChartInput& in, ChartState& chart)
     // The moment, and one hour later for the direction of motion of every body.
     constexpr double Hour = 1.0 / 24;
     const double ayanamsa = MeanAyanamsa(in.ayanamsaChoice, T);
-    chart.CalcPass = 0;
     castBodies(table, jd, ayanamsa, in.trueNode, longitudes, 0);
-    chart.CalcPass = 1;
     castBodies(table, jd + Hour, MeanAyanamsa(in.ayanamsaChoice, T + Hour / DaysPerCentury), in.trueNode,
                longitudes, HourLater);
 
@@ -121,12 +118,6 @@ ChartState ChartOf(const ChartInput& input)
     ComputeChart(input, chart);
     FinishChart(chart);
     return chart;
-}
-
-void CalcChart(const RunChoices& run)
-{
-    ComputeChart(ChartInputOf(Native(), run), Chart());
-    FinishChart(Chart());
 }
 
 } // namespace tarvik

@@ -18,7 +18,7 @@ struct ChartInput {
     double zoneHours = 0;        // east of universal time
     double zoneMeridian = 0;     // degrees, east positive
     double timeCorrection = 0;   // hours added to the clock time
-    int ayanamsaChoice = 0;      // 0 Lahiri, 1 K.P., 2 Raman; anything else Lahiri
+    int ayanamsaChoice = 0;      // a choice of Ayanamsas (calc/Ayanamsa.h); anything else Lahiri
     bool trueNode = true;
 
     void SetMoment(const CivilDate& date, const ClockTime& clock);
@@ -54,10 +54,5 @@ void FinishChart(ChartState& chart);
 // relationships. The K.P. cusps and the panchang elements at birth are had
 // from it (KPCuspsOf, PanchangElementsOf) and are left empty here.
 ChartState ChartOf(const ChartInput& input);
-
-// The chart of Native under the run's ayanamsa and node choice, into
-// Chart(), with its divisional charts and relationships. The K.P. cusps and
-// the panchang elements at birth the chart state held stay as they were.
-void CalcChart(const RunChoices& run);
 
 } // namespace tarvik

@@ -3,7 +3,6 @@
 #include "Angles.h"
 #include "Ayanamsa.h"
 #include "Houses.h"
-#include "core/State.h"
 
 #include <algorithm>
 #include <array>
@@ -89,15 +88,6 @@ KPCuspChart KPCuspsOf(const ChartState& chart)
         result.signs[k] = std::min(static_cast<int>(cusps[k] / 30.0), 11) + 1;
     result.cast = true;
     return result;
-}
-
-bool CalcKPChart()
-{
-    ChartState& chart = Chart();
-    const KPCuspChart kp = KPCuspsOf(chart);
-    chart.KPCusps = kp.cusps;
-    chart.KPHouseSigns = kp.signs;
-    return kp.cast;
 }
 
 } // namespace tarvik

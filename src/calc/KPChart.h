@@ -6,8 +6,8 @@
 
 namespace tarvik {
 
-// The K.P. zodiac of a chart cast under `ayanamsaChoice` (0 N.C. Lahiri,
-// 1 K.P., 2 B.V. Raman) with the (true) ayanamsa `chartAyanamsa` at T Julian
+// The K.P. zodiac of a chart cast under `ayanamsaChoice` (a choice of
+// Ayanamsas, calc/Ayanamsa.h) with the (true) ayanamsa `chartAyanamsa` at T Julian
 // centuries: the K.P. pages stand in it whatever ayanamsa the chart itself
 // was cast with.
 struct KPZodiac {
@@ -42,9 +42,5 @@ struct KPCuspChart {
     std::array<double, 13> signs{};
 };
 KPCuspChart KPCuspsOf(const ChartState& chart);
-
-// The door: the cusps of Chart() into its KPCusps and KPHouseSigns; the
-// result is KPCuspsOf's cast.
-bool CalcKPChart();
 
 } // namespace tarvik

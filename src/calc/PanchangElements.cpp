@@ -1,7 +1,6 @@
 #include "PanchangElements.h"
 
 #include "Angles.h"
-#include "core/State.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,15 +46,6 @@ BirthPanchang PanchangElementsOf(const ChartState& chart)
     elements[YogaIndexElement] = yogaIndex;
     elements[MoonSignElement] = std::min(static_cast<int>(moon / 30.0), 11);
     return result;
-}
-
-PanchangValues CalcPanchangElements()
-{
-    ChartState& chart = Chart();
-    const BirthPanchang birth = PanchangElementsOf(chart);
-    for (int k = 1; k <= 3; ++k)
-        chart.BirthPanchangValues[k] = birth.workingValues[k];
-    return birth.elements;
 }
 
 int YogaNumberOfIndex(int yogaIndex)

@@ -26,11 +26,9 @@ void copySaptavarga(const ChartState& chart, int (&to)[14][8])
     std::copy(&chart.SaptavargaSigns[0][0], &chart.SaptavargaSigns[0][0] + 14 * 8, &to[0][0]);
 }
 
-// The Birth* longitudes of the chart just computed, in traditional order.
-void takeBirthLongitudes()
+// The Birth* longitudes of a chart, in traditional order.
+void takeBirthLongitudes(const ChartState& chart, BirthState& b)
 {
-    const ChartState& chart = Chart();
-    BirthState& b = Births();
     b.BirthAyanamsa = chart.PlanetLongitudes[AyanamsaSlot];
     b.BirthLagna = chart.HouseCusps[1];
     for (const auto& [copy, body] : BirthBodies)
@@ -39,12 +37,10 @@ void takeBirthLongitudes()
 
 // After the girl's chart in a match: her chart copies with her sunrise and
 // panchang elements, her record and her war-time correction, taken from her
-// NativeChart; PartnerChartOf reads them back.
-void keepGirlResults()
+// NativeChartOf; PartnerChartOf reads them back.
+void keepGirlResults(const ChartState& chart, BirthState& births, MatchCopies& m)
 {
-    const ChartState& chart = Chart();
-    const PersonChart girl = NativeChart();
-    MatchCopies& m = Match();
+    const PersonChart girl = NativeChartOf(births, chart);
     copySaptavarga(chart, m.PartnerSaptavargaSigns);
     m.PartnerLongitudes = girl.longitudes;
     m.PartnerCusps = chart.HouseCusps;
@@ -54,22 +50,24 @@ void keepGirlResults()
     m.PartnerPanchang = girl.panchang;
     m.PartnerPlaceLongitude = girl.placeLongitude;
     m.PartnerZoneMeridian = girl.zoneMeridian;
-    Births().Partner = girl.birth;
-    Births().PartnerWarTime = girl.warTime;
+    births.Partner = girl.birth;
+    births.PartnerWarTime = girl.warTime;
 }
 
-// One person into Native, the chart cast under the run's ayanamsa and node,
-// the birth longitudes taken.
-void castPerson(const PersonInput& person, const RunChoices& choices)
+// One person as the run's native: the record and war time, the chart cast
+// under the run's ayanamsa and node, the birth longitudes taken.
+ChartState castPerson(const PersonInput& person, const RunChoices& choices, BirthState& births)
 {
-    Native() = person.birth;
-    Births().NativeWarTime = person.warTime;
+    births.Native = person.birth;
+    births.NativeWarTime = person.warTime;
+    ChartState chart;
     try {
-        CalcChart(choices);
+        chart = ChartOf(ChartInputOf(person.birth, choices));
     } catch (const std::exception& e) {
         throw std::runtime_error("The chart of " + person.birth.Name + " could not be computed: " + e.what());
     }
-    takeBirthLongitudes();
+    takeBirthLongitudes(chart, births);
+    return chart;
 }
 
 } // namespace
@@ -98,8 +96,6 @@ PersonChart NativeChartOf(const BirthState& b, const ChartState& c)
     return p;
 }
 
-PersonChart NativeChart() { return NativeChartOf(Births(), Chart()); }
-
 PersonChart PartnerChartOf(const BirthState& b, const MatchCopies& m)
 {
     PersonChart p;
@@ -119,7 +115,8 @@ PersonChart PartnerChartOf(const BirthState& b, const MatchCopies& m)
 
 PreparedRun PrepareRun(const RunInput& input)
 {
-    RunValues& run = OutputRun();
+    PreparedRun prepared;
+    RunValues& run = prepared.values;
     run.BatchPrint = input.printing ? 1 : 0;
     run.AyanamsaChoice = input.ayanamsaChoice;
     run.TrueNode = input.trueNode;
@@ -127,31 +124,25 @@ PreparedRun PrepareRun(const RunInput& input)
     run.VarshphalYears = input.varshphalYears;
     run.YoginiFrom = input.yoginiFrom;
     run.MatchMode = input.girl.has_value();
+    run.ChartStyle = input.chartStyle;
 
     RunChoices choices;
     choices.ayanamsaChoice = input.ayanamsaChoice;
     choices.trueNode = input.trueNode;
-    PreparedRun prepared;
+    BirthState& births = prepared.births;
     if (input.girl) {
-        castPerson(*input.girl, choices);
-        keepGirlResults();
-        prepared.girlChart = Chart();
+        prepared.girlChart = castPerson(*input.girl, choices, births);
+        keepGirlResults(*prepared.girlChart, births, prepared.match);
     }
-    castPerson(input.native, choices);
+    prepared.chart = castPerson(input.native, choices, births);
     if (input.girl)
-        copySaptavarga(Chart(), Match().NativeSaptavargaSigns);
+        copySaptavarga(prepared.chart, prepared.match.NativeSaptavargaSigns);
 
-    BirthState& births = Births();
     births.Father = input.family.father;
     births.Mother = input.family.mother;
     births.Grandfather = input.family.grandfather;
     births.Gotra = input.family.gotra;
-    run.ChartStyle = input.chartStyle;
-    ApplyDisplayConventions(input.hindi);
-
-    prepared.chart = Chart();
-    prepared.births = births;
-    prepared.match = Match();
+    run = WithDisplayConventions(run, input.hindi);
     return prepared;
 }
 

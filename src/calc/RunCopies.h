@@ -1,14 +1,16 @@
 #pragma once
 
-// The output run prepared from the persons' entries as values: each
-// person's chart and the copies an output run takes of it, so that pages can
-// read one person's values while the chart state holds another's. The
-// shell, renderpages, the test fixtures and the benches prepare a run here
-// and nowhere else.
+// The output run prepared from the persons' entries as a value: each
+// person's chart and the copies an output run takes of it. The shell,
+// renderpages, the test fixtures and the benches prepare a run here and
+// nowhere else.
 
 #include "PanchangElements.h"
 #include "Sunrise.h"
-#include "core/State.h"
+#include "core/BirthState.h"
+#include "core/ChartState.h"
+#include "core/MatchCopies.h"
+#include "core/RunValues.h"
 
 #include <array>
 #include <optional>
@@ -45,8 +47,6 @@ struct PersonChart {
 // chart cast for it with its sunrise and panchang elements, the paya's Moon
 // and ascendant from the birth copies.
 PersonChart NativeChartOf(const BirthState& births, const ChartState& chart);
-// The same of the standing chart.
-PersonChart NativeChart();
 // The girl's from the match copies, with her sun times and panchang.
 PersonChart PartnerChartOf(const BirthState& births, const MatchCopies& match);
 
@@ -70,7 +70,7 @@ struct RunInput {
     PersonInput native{};               // the horoscope's person; the boy in a match
     std::optional<PersonInput> girl{};  // a match's girl; none in a horoscope run
     FamilyLines family{};
-    int ayanamsaChoice = 0;             // 0 N.C.Lahiri, 1 K.P., 2 B.V. Raman
+    int ayanamsaChoice = 0;             // a choice of Ayanamsas (calc/Ayanamsa.h)
     bool trueNode = true;
     bool hindi = true;                  // the language of the pages
     int chartStyle = 0;                 // 0 North Indian, 1 South Indian
@@ -80,26 +80,27 @@ struct RunInput {
     double yoginiFrom = 0;              // the first date of the Yogini table, decimal year
 };
 
-// The run as prepared: each person's chart, and the copies the pages read
-// (the birth records and war-time corrections, the birth longitudes, the
-// family lines; in a match the girl's copies and the boy's seven-varga
-// signs), as the program's state holds them once the run stands.
+// The run as prepared: its values, each person's chart, and the copies the
+// pages read (the birth records and war-time corrections, the birth
+// longitudes, the family lines; in a match the girl's copies and the boy's
+// seven-varga signs). The preview and the print run hold it and draw their
+// pages from it (PageContextOf).
 struct PreparedRun {
+    RunValues values;                       // the run's choices, years and display conventions
     ChartState chart;                       // the native's; the boy's in a match
     std::optional<ChartState> girlChart;    // a match's girl's
     BirthState births;
     MatchCopies match;
 };
 
-// Prepares an output run in the program's state, where the dispatcher reads
-// it, and returns what it stood: the run's values and the display
-// conventions of its language; in a match the girl's chart first, her results
-// kept aside in the Partner copies, then the boy's with his seven-varga
-// signs; each person's birth record, war-time correction and birth
-// longitudes in turn, the native's (the boy's) last. In a horoscope run the
-// match copies stay as an earlier match left them. A chart that cannot be
+// Prepares an output run as a value, writing nothing of the program's
+// state: the run's values and the display conventions of its language; in a
+// match the girl's chart first, her results kept aside in the Partner
+// copies, then the boy's with his seven-varga signs; each person's birth
+// record, war-time correction and birth longitudes in turn, the native's (the
+// boy's) last. A horoscope run has no match copies. A chart that cannot be
 // cast (a moment outside the ephemeris, no ephemeris read) throws a
-// std::runtime_error naming the person; what was prepared before it stays.
+// std::runtime_error naming the person.
 PreparedRun PrepareRun(const RunInput& input);
 
 } // namespace tarvik

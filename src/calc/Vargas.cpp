@@ -126,7 +126,6 @@ void CalcShodashVarga(ChartState& chart)
         const SignPosition p = SplitSign(L);
         for (int v = 1; v <= 16; ++v)
             chart.ShodashVargaSigns[v][b] = WrapSign(RawShodashSign(v, p));
-        chart.DegInSign = p.degrees;
     }
 }
 

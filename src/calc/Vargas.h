@@ -29,8 +29,8 @@ int ShodashVargaSign(int varga, double longitude);
 int SaptavargaSign(int chart, double longitude);
 
 // The sixteen divisional charts of the ascendant and the nine planets, by
-// traditional position (ShodashVargaSigns, ShodashVargaNames); DegInSign is
-// left with the degrees of the last body, Ketu. Of a chart, into it.
+// traditional position (ShodashVargaSigns, ShodashVargaNames). Of a chart,
+// into it.
 void CalcShodashVarga(ChartState& chart);
 
 // The seven divisional charts of one body: row index + 1 of SaptavargaSigns,

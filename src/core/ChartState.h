@@ -29,7 +29,6 @@ struct ChartState {
 
     std::array<std::string, 17> ShodashVargaNames{};
     int ShodashVargaSigns[17][11]{};          // (varga 1..16, traditional position 1..10)
-    double DegInSign = 0;
     int SaptavargaSigns[14][8]{};             // (body 1..13 computation order, chart 1..7); column 0 unused
     std::string FriendshipTable[10][10][4]{}; // nine planets, three layers
 
@@ -38,16 +37,7 @@ struct ChartState {
     double ZoneMeridianDeg = 0;               // degrees, east positive
     double DayFraction = 0;                   // (UT - 12 h) / 24
     double JulianCenturies = 0;               // T from 1900 January 0.5
-    int CalcPass = 0;
     int AyanamsaChoice = 0;                   // the choice the chart was cast under (K.P. cusps read it)
-
-    // Working values of the panchang elements at birth (filled on demand).
-    std::array<double, 5> BirthPanchangValues{};
-
-    // KP cusps: element k is cusp k + 1 (0 the ascendant, 9 the midheaven),
-    // element 12 repeats cusp 1; signs of the cusps likewise.
-    std::array<double, 14> KPCusps{};
-    std::array<double, 13> KPHouseSigns{};
 
     bool operator==(const ChartState&) const = default;
 };

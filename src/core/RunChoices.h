@@ -10,7 +10,7 @@ namespace tarvik {
 // program's state (RunValues::Choices) and pass it down; the computations
 // and the text formats below them read it only from their arguments.
 struct RunChoices {
-    int ayanamsaChoice = 0;         // 0 N.C.Lahiri, 1 K.P., 2 B.V. Raman
+    int ayanamsaChoice = 0;         // a choice of Ayanamsas (calc/Ayanamsa.h)
     bool trueNode = true;
     bool languageHindi = true;
     std::string colon = ":";        // between hours, minutes and seconds

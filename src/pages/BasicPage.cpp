@@ -7,6 +7,7 @@
 #include "TableRows.h"
 #include "TextFit.h"
 #include "calc/Angles.h"
+#include "calc/Ayanamsa.h"
 #include "calc/NameTables.h"
 #include "calc/TextFormat.h"
 #include "calc/TimeScale.h"
@@ -48,14 +49,7 @@ std::string clockText(int hour, int minute, int second, const PageContext& page)
     return ZeroPad(hour, 2) + colon + ZeroPad(minute, 2) + colon + ZeroPad(second, 2);
 }
 
-std::string ayanamsaKey(int choice)
-{
-    switch (choice) {
-    case 1: return "KP";
-    case 2: return "BVRAMAN";
-    default: return "NCLAHIRI";
-    }
-}
+std::string ayanamsaKey(int choice) { return std::string(AyanamsaOf(choice).dictKey); }
 
 } // namespace
 

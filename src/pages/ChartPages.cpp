@@ -7,6 +7,7 @@
 #include "SignColumns.h"
 #include "TableRows.h"
 #include "calc/Angles.h"
+#include "calc/Ayanamsa.h"
 #include "calc/KPChart.h"
 #include "calc/NameTables.h"
 #include "calc/TextFormat.h"
@@ -143,10 +144,9 @@ void PrintAyanamsaAtFoot(Surface& surface, const std::string& ayanamsaLine, cons
 
 std::string AyanamsaLineText(const std::string& ayanamsaDms, int ayanamsaChoice, const PageContext& page)
 {
-    static constexpr std::array<std::string_view, 3> names = {"NCLAHIRI", "KP", "BVRAMAN"};
     std::string text = page.Dict("Ayanamsa");
-    if (ayanamsaChoice >= 0 && ayanamsaChoice <= 2)
-        text += " " + page.layout.open + page.Dict(names[ayanamsaChoice]) + page.layout.close;
+    if (IsAyanamsaChoice(ayanamsaChoice))
+        text += " " + page.layout.open + page.Dict(AyanamsaOf(ayanamsaChoice).dictKey) + page.layout.close;
     return text + page.choices.colon + "  " + ayanamsaDms;
 }
 

@@ -17,7 +17,7 @@ void PrintShodashPage(Surface& surface, const PageContext& page, int n);
 // right; bhava chalit, moon chart and navamsa in three rows.
 void PrintMatchNavamsaPage(Surface& surface, const PageContext& page);
 
-// An ayanamsa (0 N.C. Lahiri, 1 K.P., 2 B.V. Raman) as the Nirayana page
+// An ayanamsa (a choice of Ayanamsas, calc/Ayanamsa.h) as the Nirayana page
 // prints it under the planet table: "Ayanamsa (name):  dms" in the page's
 // language and punctuation.
 std::string AyanamsaLineText(const std::string& ayanamsaDms, int ayanamsaChoice, const PageContext& page);

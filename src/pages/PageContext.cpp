@@ -25,14 +25,21 @@ PageLayout PageLayoutOf(const RunValues& run, const Settings& settings)
     return layout;
 }
 
-PageContext PageContextOf(const ProgramState& state, const PageSheet& sheet, const YearMonth& today)
+PageContext PageContextOf(const RunValues& run, const Settings& settings, const ChartState& chart,
+                          const BirthState& births, const MatchCopies& match, const PageSheet& sheet,
+                          const YearMonth& today)
 {
-    const RunValues& run = state.run;
     const RunChoices choices = run.Choices();
-    return {choices,         Texts(choices),    PageLayoutOf(run, state.settings),
-            state.chart,     state.births,      state.match,
-            run.MatchMode,   run.VarshphalYear, run.YoginiFrom,
-            sheet,           today};
+    return {choices,       Texts(choices),    PageLayoutOf(run, settings),
+            chart,         births,            match,
+            run.MatchMode, run.VarshphalYear, run.YoginiFrom,
+            sheet,         today};
+}
+
+PageContext PageContextOf(const PreparedRun& run, const Settings& settings, const PageSheet& sheet,
+                          const YearMonth& today)
+{
+    return PageContextOf(run.values, settings, run.chart, run.births, run.match, sheet, today);
 }
 
 } // namespace tarvik

@@ -8,8 +8,13 @@
 // the context's language is the only language on it.
 
 #include "Surface.h"
+#include "calc/RunCopies.h"
+#include "core/BirthState.h"
+#include "core/ChartState.h"
+#include "core/MatchCopies.h"
 #include "core/RunChoices.h"
-#include "core/State.h"
+#include "core/RunValues.h"
+#include "core/Settings.h"
 #include "refdata/TextLookup.h"
 
 #include <array>
@@ -76,8 +81,14 @@ struct PageContext {
 // The layout of a run's values and the page settings.
 PageLayout PageLayoutOf(const RunValues& run, const Settings& settings);
 
-// The context of a page of the run a state holds; the context reads the
-// state's chart, records and copies where they stand.
-PageContext PageContextOf(const ProgramState& state, const PageSheet& sheet, const YearMonth& today);
+// The context of a page of a run: its values, the page settings, and the
+// chart, records and copies the context reads where they stand.
+PageContext PageContextOf(const RunValues& run, const Settings& settings, const ChartState& chart,
+                          const BirthState& births, const MatchCopies& match, const PageSheet& sheet,
+                          const YearMonth& today);
+
+// The context of a page of a prepared run, which it reads where it stands.
+PageContext PageContextOf(const PreparedRun& run, const Settings& settings, const PageSheet& sheet,
+                          const YearMonth& today);
 
 } // namespace tarvik

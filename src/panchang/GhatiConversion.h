@@ -4,7 +4,7 @@
 // its Hindu day, both ways, and the panchang shown beside the conversion.
 // 2.5 ghatis to the hour, 60 palas to the ghati, 60 vipalas to the pala.
 // Everything is the person's own: date, place, zone and time correction;
-// where a chart must be run it runs under a NativeMomentGuard.
+// where a chart must be cast it is cast as a value of its own.
 
 #include "core/BirthRecord.h"
 #include "core/RunChoices.h"

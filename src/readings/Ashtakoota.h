@@ -9,7 +9,8 @@
 // boy and the girl in fixed places.
 
 #include "calc/PanchangElements.h"
-#include "core/State.h"
+#include "core/ChartState.h"
+#include "core/MatchCopies.h"
 
 #include <array>
 #include <string>

@@ -4,7 +4,6 @@
 
 #include "calc/Angles.h"
 #include "calc/NameTables.h"
-#include "core/State.h"
 #include "refdata/Database.h"
 
 #include <algorithm>

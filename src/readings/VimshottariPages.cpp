@@ -2,7 +2,7 @@
 
 #include "DashaPageText.h"
 #include "calc/NameTables.h"
-#include "core/State.h"
+#include "core/ChartState.h"
 #include "pages/Frame.h"
 #include "pages/PageContext.h"
 #include "refdata/TextLookup.h"

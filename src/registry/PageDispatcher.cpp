@@ -1,7 +1,6 @@
 #include "PageDispatcher.h"
 
 #include "core/Reporter.h"
-#include "core/State.h"
 
 #include <algorithm>
 #include <ctime>
@@ -11,8 +10,8 @@ namespace tarvik {
 namespace {
 
 // What a failing page must not leave behind on its surface: the position
-// and the font. The builders change nothing else: the program's state is
-// theirs to read only.
+// and the font. The builders change nothing else: the run is theirs to read
+// only.
 class SurfaceSnapshot {
 public:
     explicit SurfaceSnapshot(Surface& surface)
@@ -61,36 +60,30 @@ YearMonth TodayByTheClock()
     return {local.tm_year + 1900, local.tm_mon + 1};
 }
 
-bool PrintPage(Surface& surface, const std::string& pageKey, bool toPrinter, const PageOptions& options)
+bool PrintPage(Surface& surface, const PreparedRun& run, const Settings& settings, const std::string& pageKey,
+               bool toPrinter, const PageOptions& options)
 {
-    return PrintPageFrom(PageRegistry(), surface, pageKey, toPrinter, options);
+    return PrintPageFrom(PageRegistry(), surface, run, settings, pageKey, toPrinter, options);
 }
 
-bool PrintPageFrom(std::span<const PageRow> table, Surface& surface, const std::string& pageKey,
-                   bool toPrinter, const PageOptions& options)
+bool PrintPageFrom(std::span<const PageRow> table, Surface& surface, const PreparedRun& run,
+                   const Settings& settings, const std::string& pageKey, bool toPrinter,
+                   const PageOptions& options)
 {
-    ProgramState& state = Program();
-    RunValues& run = state.run;
-    const bool printRun = run.BatchPrint != 0;
-    if (printRun && run.PageStarted)
+    const bool printRun = run.values.BatchPrint != 0;
+    // A sheet that received a page of the run (its frame at least, failed or
+    // not) is one of the run's: the next page begins a new one.
+    if (printRun && surface.DrawnOnSheet())
         surface.NewPage();
-    const PageRef found = FindPage(table, run.MatchMode ? PageMode::Match : PageMode::Horoscope, pageKey);
+    const PageRef found = FindPage(table, run.values.MatchMode ? PageMode::Match : PageMode::Horoscope, pageKey);
     if (!found.row)
         return true;
 
-    // The page follows the run as it stands when it starts.
-    PageContext page = PageContextOf(state, {toPrinter, printRun, options.sheetNumber.value_or(surface.Page())},
+    PageContext page = PageContextOf(run, settings, {toPrinter, printRun, options.sheetNumber.value_or(surface.Page())},
                                      options.today ? *options.today : TodayByTheClock());
     if (options.varshphalYear)
         page.varshphalYear = *options.varshphalYear;
-    const bool drawn = drawFound(surface, pageKey, found, page);
-    // A sheet that received the page (its frame at least, failed or not) is
-    // one of the run's: the next page begins a new one.
-    if (printRun && surface.DrawnOnSheet()) {
-        run.PageStarted = true;
-        ++run.PagesPrinted;
-    }
-    return drawn;
+    return drawFound(surface, pageKey, found, page);
 }
 
 bool DrawPage(Surface& surface, const std::string& pageKey, const PageContext& page,

@@ -1,25 +1,27 @@
 #pragma once
 
-// PrintPage draws one page, named by its key, on a surface: the preview
-// picture (toPrinter false) or a printer or PDF (true). It builds the page's
-// context (PageContext.h) from the run as it stands when the page starts (the
-// choices, the layout, the charts and records, the varshphal year, the sheet
-// and today's month) and runs the builder of the page's row in the page table
-// (PageRegistry.h) with it: the dispatcher is the one place below the shell
-// that reads the program's state. Keys are compared exactly; a key of
-// neither mode's pages draws nothing. The horoscope pages serve a horoscope
-// run, the match pages (Basic, Nirayana, Navamsa, Interpret, Result) a
-// Match-Making run.
+// PrintPage draws one page of a prepared run (calc/RunCopies.h), named by
+// its key, on a surface: the preview picture (toPrinter false) or a printer
+// or PDF (true). It builds the page's context (PageContext.h) from the run
+// and the page settings (the choices, the layout, the charts and records, the
+// varshphal year, the sheet and today's month) and runs the builder of the
+// page's row in the page table (PageRegistry.h) with it; nothing of the
+// program's state is read. Keys are compared exactly; a key of neither
+// mode's pages draws nothing. The horoscope pages serve a horoscope run, the
+// match pages (Basic, Nirayana, Navamsa, Interpret, Result) a Match-Making
+// run.
 //
-// In a print run (BatchPrint) every page after the first one drawn begins
-// with NewPage; the sheet itself starts at the page's first drawing, and the
-// frame numbers it. A builder that fails abandons its page: the failure is
-// reported through reporter(), the surface's position and font are put back
-// as they were before the page, and the call returns false. A builder
-// changes nothing of the program's state: it is handed the state's parts as
-// constants.
+// In a print run (BatchPrint) every page drawn on a surface whose sheet has
+// received a drawing (an earlier page of the run) begins with NewPage; the
+// sheet itself starts at the page's first drawing, and the frame numbers it.
+// A builder that fails abandons its page: the failure is reported through
+// reporter(), the surface's position and font are put back as they were
+// before the page, and the call returns false. A builder changes nothing:
+// it is handed the run as constants.
 
 #include "PageRegistry.h"
+#include "calc/RunCopies.h"
+#include "core/Settings.h"
 #include "pages/PageContext.h"
 #include "pages/Surface.h"
 
@@ -30,9 +32,9 @@
 
 namespace tarvik {
 
-// What a caller may give a page beyond its key: the varshphal year of a
-// print run's annual-chart page (else the run's), and today's month (else
-// the computer's clock's).
+// What a caller may give a page beyond its key: the varshphal year of an
+// annual-chart page (the preview's year list, a print run's year; else the
+// run's first), and today's month (else the computer's clock's).
 struct PageOptions {
     std::optional<int> varshphalYear = std::nullopt;
     std::optional<YearMonth> today = std::nullopt;
@@ -41,11 +43,13 @@ struct PageOptions {
     std::optional<int> sheetNumber = std::nullopt;
 };
 
-bool PrintPage(Surface& surface, const std::string& pageKey, bool toPrinter, const PageOptions& options = {});
+bool PrintPage(Surface& surface, const PreparedRun& run, const Settings& settings, const std::string& pageKey,
+               bool toPrinter, const PageOptions& options = {});
 
 // The same over another page table (tests).
-bool PrintPageFrom(std::span<const PageRow> table, Surface& surface, const std::string& pageKey,
-                   bool toPrinter, const PageOptions& options = {});
+bool PrintPageFrom(std::span<const PageRow> table, Surface& surface, const PreparedRun& run,
+                   const Settings& settings, const std::string& pageKey, bool toPrinter,
+                   const PageOptions& options = {});
 
 // Draws the page of a key from a context, whatever the program's state:
 // the builder of the key's row of the context's mode (a match page in a

@@ -84,9 +84,12 @@ bool fillTime(const PersonEntry& entry, BirthRecord& record, WarTime& warTime)
 
 std::string PersonWord(int person) { return person == 0 ? "Male" : "Female"; }
 
-bool FillNativeBirth(const PersonEntry& entry, const std::string& personWord)
+std::optional<BirthRecord> EntryBirth(const PersonEntry& entry, const std::string& personWord)
 {
-    return fillBirth(entry, personWord, Native());
+    BirthRecord record;
+    if (!fillBirth(entry, personWord, record))
+        return std::nullopt;
+    return record;
 }
 
 std::optional<PersonInput> PersonInputOf(const PersonEntry& entry, const BirthRecord& birth)

@@ -2,10 +2,10 @@
 
 // From one person's entries to the birth record the run is prepared from.
 // The output run reads the persons in turn (in a match the girl first, then
-// the boy): the identity, place and date into Native first
-// (FillNativeBirth), the age question in between, then the time and the
-// war-time correction (PersonInputOf); the charts are cast from the values
-// (PrepareRun, calc/RunCopies.h).
+// the boy): the identity, place and date first (EntryBirth), the age
+// question in between, then the time and the war-time correction
+// (PersonInputOf); the charts are cast from the values (PrepareRun,
+// calc/RunCopies.h).
 
 #include "calc/RunCopies.h"
 #include "core/BirthRecord.h"
@@ -40,21 +40,21 @@ struct FamilyEntry {
 // the word that ends the zone and place messages.
 std::string PersonWord(int person);
 
-// Name, place row, country row (zone) and birth date into Native. A zone or
-// place row that no longer exists is reported as the output run reports an
-// empty picker ("Please select the Time Zone again for " + word, or the
-// Place) and leaves false.
-bool FillNativeBirth(const PersonEntry& entry, const std::string& personWord);
+// The name, place row, country row (zone) and birth date of one person's
+// entries, as a birth record. A zone or place row that no longer exists is
+// reported as the output run reports an empty picker ("Please select the
+// Time Zone again for " + word, or the Place) and gives nothing.
+std::optional<BirthRecord> EntryBirth(const PersonEntry& entry, const std::string& personWord);
 
-// The person as the run is prepared from: the birth record that
-// FillNativeBirth filled, with the birth time, the sex and the time
+// The person as the run is prepared from: the birth record that EntryBirth
+// gave, with the birth time, the sex and the time
 // correction (clocks that ran h:m ahead, "+", are turned back to standard
 // time), and the war-time correction as entered. Nothing when the time text
 // is unreadable.
 std::optional<PersonInput> PersonInputOf(const PersonEntry& entry, const BirthRecord& birth);
 
-// The whole birth record of one person's entries, filled as the output run
-// fills Native, without touching Native or the war-time entries: nullopt,
+// The whole birth record of one person's entries, as the output run reads
+// it: nullopt,
 // the message shown, when the zone or place row is gone or the time cannot
 // be read.
 std::optional<BirthRecord> BirthRecordOf(const PersonEntry& entry, const std::string& personWord);

@@ -5,7 +5,6 @@
 #include "PageSettings.h"
 #include "WaitCursor.h"
 #include "core/Reporter.h"
-#include "core/State.h"
 #include "readings/Aspects.h"
 #include "refdata/Database.h"
 
@@ -17,8 +16,10 @@ namespace {
 // messages and the age question; nothing when they end the run.
 std::optional<PersonInput> personInput(const PersonEntry& entry, int person)
 {
+    std::optional<BirthRecord> birth;
     try {
-        if (!FillNativeBirth(entry, PersonWord(person)))
+        birth = EntryBirth(entry, PersonWord(person));
+        if (!birth)
             return std::nullopt;
     } catch (const DbError& e) {
         reporter().Message("The place of birth of " + entry.name.toStdString() + " cannot be read: " + e.what());
@@ -26,9 +27,9 @@ std::optional<PersonInput> personInput(const PersonEntry& entry, int person)
     }
     const QDate today = QDate::currentDate();
     if (AgeQuestionDue(entry.birthDate, today) &&
-        reporter().Ask(AgeQuestion(today.year() - Native().Year), Buttons::YesNo) != Answer::Yes)
+        reporter().Ask(AgeQuestion(today.year() - birth->Year), Buttons::YesNo) != Answer::Yes)
         return std::nullopt;
-    std::optional<PersonInput> input = PersonInputOf(entry, Native());
+    std::optional<PersonInput> input = PersonInputOf(entry, *birth);
     if (!input)
         reporter().Message(InvalidTimeMessage);
     return input;

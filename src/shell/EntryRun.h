@@ -35,9 +35,8 @@ struct ListedRun {
 // the question about a person under 18, the time), then prepares the run
 // from them, the family and the choices, and lists its pages. Nothing when
 // reading a person or casting a chart ends the run (the message, if any, has
-// been shown); the entries stay as typed, to be run again, and of the
-// program's state only Native may have changed, filled as far as the person
-// read last.
+// been shown); the entries stay as typed, to be run again. Nothing of the
+// program's state is written: the run is the value returned.
 std::optional<ListedRun> PrepareEntryRun(const RunEntries& entries);
 
 } // namespace tarvik

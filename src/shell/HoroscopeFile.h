@@ -41,7 +41,7 @@ struct HoroscopePerson {
 struct HoroscopeEntries {
     bool match = false;
     std::array<HoroscopePerson, 2> persons{};   // the second only in a match
-    int ayanamsa = 0;           // 0 "N.C.Lahiri", 1 "K.P.", 2 "B.V. Raman"
+    int ayanamsa = 0;           // a choice of Ayanamsas (calc/Ayanamsa.h)
     int charting = 0;           // 0 "North Indian", 1 "South Indian"
     int language = 1;           // 0 "English", 1 "Hindi"
     QString varshphalFrom, varshphalYears;

@@ -5,7 +5,7 @@
 namespace tarvik {
 
 struct MainChoices {
-    int ayanamsa = 0;       // 0 "N.C.Lahiri", 1 "K.P.", 2 "B.V. Raman"
+    int ayanamsa = 0;       // a choice of Ayanamsas (calc/Ayanamsa.h)
     int charting = 0;       // 0 "North Indian", 1 "South Indian"
     int language = 1;       // 0 "English", 1 "Hindi"
     bool trueNode = true;   // "True" (first item) or "Mean" Rahu/Ketu

@@ -38,9 +38,15 @@ QPrinter& ShellPrinter()
     return *printer;
 }
 
-QString JobTitle(const QString& what)
+bool DrawRunPage(Surface& surface, const PreparedRun& run, const std::string& key, bool toPrinter,
+                 const PageOptions& options)
 {
-    return QString::fromStdString(PagesOwner(Births(), OutputRun().MatchMode)) + QStringLiteral(" - ") + what;
+    return PrintPage(surface, run, Config(), key, toPrinter, options);
+}
+
+QString JobTitle(const PreparedRun& run, const QString& what)
+{
+    return QString::fromStdString(PagesOwner(run.births, run.values.MatchMode)) + QStringLiteral(" - ") + what;
 }
 
 PrintEnd RunPrintJob(QPrinter& printer, const std::function<bool(Surface&)>& draw,

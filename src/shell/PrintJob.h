@@ -16,11 +16,16 @@ namespace tarvik {
 
 class Surface;
 
-// Draws one page by its key on a surface, with what the caller gives it
-// beyond the key (the page dispatcher's PrintPage in the program); false
-// when the page could not be drawn.
-using PageDrawer =
-    std::function<bool(Surface&, const std::string& key, bool toPrinter, const PageOptions& options)>;
+// Draws one page of a prepared run by its key on a surface, with what the
+// caller gives it beyond the key (the page dispatcher's PrintPage with the
+// program's page settings, DrawRunPage, in the program); false when the
+// page could not be drawn.
+using PageDrawer = std::function<bool(Surface&, const PreparedRun& run, const std::string& key, bool toPrinter,
+                                      const PageOptions& options)>;
+
+// The page of a key of the run, with the program's page settings.
+bool DrawRunPage(Surface& surface, const PreparedRun& run, const std::string& key, bool toPrinter,
+                 const PageOptions& options);
 
 // The printer of the program's print jobs; its choices stay for the next job.
 QPrinter& ShellPrinter();
@@ -34,9 +39,10 @@ enum class PrintEnd {
     Cancelled,     // the user stopped it: nothing went out, no file is left
 };
 
-// The title of a print job, which the printer's queue shows and a PDF file
-// carries: whom the pages are of and what is printed ("Ravi Kumar - Basic").
-QString JobTitle(const QString& what);
+// The title of a print job of a run, which the printer's queue shows and a
+// PDF file carries: whom the pages are of and what is printed ("Ravi Kumar -
+// Basic").
+QString JobTitle(const PreparedRun& run, const QString& what);
 
 // Draws one job on the printer and ends it. The job is titled by the
 // printer's document name (QPrinter::docName). draw gets the printer's surface

@@ -30,7 +30,7 @@ inline constexpr SettingDefault SettingDefaults[] = {
     {"Left Margin", "1"},          // inches
     {"Top Margin", "0.7"},         // inches
     {"True Rahu", "1"},
-    {"Ayanamsa", "0"},             // 0 N.C.Lahiri, 1 K.P., 2 B.V. Raman
+    {"Ayanamsa", "0"},             // a choice of Ayanamsas (calc/Ayanamsa.h)
     {"Charting", "0"},             // 0 North Indian, 1 South Indian
     {"Language", "1"},             // 0 English, 1 Hindi
     {"Border", "1"},

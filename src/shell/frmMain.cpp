@@ -15,6 +15,7 @@
 #include "prPreview.h"
 #include "core/Reporter.h"
 #include "core/State.h"
+#include "calc/Ayanamsa.h"
 #include "calc/EphemerisTable.h"
 #include "refdata/Databases.h"
 #include "refdata/Places.h"
@@ -176,7 +177,10 @@ void frmMain::FillEntryLists()
     for (PersonEntryBox* box : PersonBoxes)
         box->SetZones(zones);
     FillSampleEntry();
-    FillList(cmbAyanamsa, {QStringLiteral("N.C.Lahiri"), QStringLiteral("K.P."), QStringLiteral("B.V. Raman")}, -1);
+    QStringList ayanamsas;
+    for (const AyanamsaRow& row : Ayanamsas)
+        ayanamsas << QString::fromUtf8(row.listName.data(), static_cast<qsizetype>(row.listName.size()));
+    FillList(cmbAyanamsa, ayanamsas, -1);
     FillList(cmbCharting, {QStringLiteral("North Indian"), QStringLiteral("South Indian")}, -1);
     FillList(cmbLanguage, {QStringLiteral("English"), QStringLiteral("Hindi")}, -1);
     FillList(cmbRahuKetu, {QStringLiteral("True"), QStringLiteral("Mean")}, -1);
@@ -365,8 +369,10 @@ void frmMain::mnuOutput_Click(int index)
     const std::optional<ListedRun> run = PrepareEntryRun(RunEntriesOf(printing));
     if (!run)
         return;
+    lastRunChoices_ = run->prepared.values.Choices();
     if (printing) {
         pageOptions_ = std::make_unique<frmOptions>(this);
+        pageOptions_->SetRun(run->prepared);
         FillPageList(*pageOptions_->ListBox1, run->pages);
         pageOptions_->cmdSelect_Click();
         ShowModal(*pageOptions_);
@@ -380,7 +386,7 @@ void frmMain::mnuOutput_Click(int index)
     // dialog the program has not placed itself opens centred again.
     if (!previewPlace_.isEmpty())
         preview_->restoreGeometry(previewPlace_);
-    preview_->SetYears(OutputRun().VarshphalYear, OutputRun().VarshphalYears);
+    preview_->SetRun(run->prepared);
     FillPageList(*preview_->ComboBox1, run->pages);
     preview_->setWindowTitle(match ? MatchCaption(txtName[0]->text(), txtName[1]->text())
                                    : HoroscopeCaption(txtName[0]->text(), txtDOB[0]->date(), txtTOB[0]->text(),

@@ -245,6 +245,9 @@ private:
     std::unique_ptr<prPreview> preview_;
     QByteArray previewPlace_;   // the preview's size and place when last closed
     std::unique_ptr<frmOptions> pageOptions_;
+    // The choices of the last output run (the language's before any): the
+    // ghati window words its texts in its language.
+    RunChoices lastRunChoices_ = RunValues{}.Choices();
     std::unique_ptr<frmConversion> conversion_;
     // Last, so that it goes first: the boxes it watches outlive it.
     std::unique_ptr<EntryFocus> focus_;

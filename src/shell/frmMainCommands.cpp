@@ -302,8 +302,8 @@ void frmMain::OpenGhatiWindow(int i)
         conversion_ = std::make_unique<frmConversion>(*this);
     frmConversion& w = *conversion_;
     // The window reckons under the ayanamsa and nodes the main window shows,
-    // not those of the last output run, which it leaves as they were.
-    RunChoices choices = OutputRun().Choices();
+    // in the language of the last output run.
+    RunChoices choices = lastRunChoices_;
     choices.ayanamsaChoice = Choices().ayanamsa;
     choices.trueNode = Choices().trueNode;
     w.cmbHR->setText(QString::number(person->Hour));

@@ -6,6 +6,7 @@
 #include "frmMain.h"
 
 #include "NamedControl.h"
+#include "calc/Ayanamsa.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -59,8 +60,11 @@ void frmMain::BuildOptionControls()
     txtGrandfather = TextBox(QStringLiteral("txtGrandfather"), 18, QStringLiteral("Click here"));
     txtGotra = TextBox(QStringLiteral("txtGotra"), 18, QStringLiteral("Click here"));
 
+    QStringList ayanamsaNames;
+    for (const AyanamsaRow& row : Ayanamsas)
+        ayanamsaNames << QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size()));
     cmbAyanamsa = Named(new QComboBox, QStringLiteral("cmbAyanamsa"),
-                        QStringLiteral("Select N.C. Lahiri / K.P. / B.V. Raman"));
+                        QStringLiteral("Select ") + ayanamsaNames.join(QStringLiteral(" / ")));
     cmbCharting = Named(new QComboBox, QStringLiteral("cmbCharting"), QStringLiteral("Select North/South"));
     cmbRahuKetu = Named(new QComboBox, QStringLiteral("cmbRahuKetu"), QStringLiteral("Select True/Mean"));
     cmbLanguage = Named(new QComboBox, QStringLiteral("cmbLanguage"), QStringLiteral("Select Hindi/English"));

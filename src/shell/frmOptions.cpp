@@ -49,7 +49,7 @@ QLabel* Note(const QString& text)
 
 } // namespace
 
-frmOptions::frmOptions(QWidget* owner) : QDialog(owner), drawPage_(&PrintPage)
+frmOptions::frmOptions(QWidget* owner) : QDialog(owner), drawPage_(&DrawRunPage)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
@@ -163,7 +163,7 @@ void frmOptions::cmdReset_Click() { SetAll(false); }
 
 void frmOptions::cmdSaveSettings_Click()
 {
-    const PageSetFileKind& kind = PageSetFileOf(OutputRun().MatchMode);
+    const PageSetFileKind& kind = PageSetFileOf(run_.values.MatchMode);
     const QString path = ChooseFile(FileRequest::Save(QString::fromLatin1(kind.saveTitle),
                                                       QString::fromLatin1(kind.filter), QString::fromLatin1(kind.suffix)),
                                     this);
@@ -171,7 +171,7 @@ void frmOptions::cmdSaveSettings_Click()
         return;
     std::vector<PageSetRecord> records;
     for (int k = 0; k < ListBox1->count(); ++k)
-        if (const std::string* key = PageKeyAt(k, ListBox1->count()))
+        if (const std::optional<std::string> key = PageKeyAt(*ListBox1, k))
             records.push_back({*key, Selected(k)});
     if (const std::optional<std::string> failed = WriteTextLines(path, PageSetLines(records)))
         reporter().Message("The print model could not be saved as " + path.toStdString() + ": " + *failed + ".");
@@ -179,7 +179,7 @@ void frmOptions::cmdSaveSettings_Click()
 
 void frmOptions::cmdLoadSettings_Click()
 {
-    const PageSetFileKind& kind = PageSetFileOf(OutputRun().MatchMode);
+    const PageSetFileKind& kind = PageSetFileOf(run_.values.MatchMode);
     const QString path =
         ChooseFile(FileRequest::Open(QString::fromLatin1(kind.openTitle), QString::fromLatin1(kind.filter)), this);
     if (path.isEmpty())
@@ -196,8 +196,7 @@ void frmOptions::cmdLoadSettings_Click()
     std::vector<std::string> keys;
     std::vector<bool> chosen;
     for (int k = 0; k < ListBox1->count(); ++k) {
-        const std::string* key = PageKeyAt(k, ListBox1->count());
-        keys.push_back(key ? *key : std::string());
+        keys.push_back(PageKeyAt(*ListBox1, k).value_or(std::string()));
         chosen.push_back(Selected(k));
     }
     chosen = ApplyPageSet(keys, std::move(chosen), *records);
@@ -207,10 +206,10 @@ void frmOptions::cmdLoadSettings_Click()
 
 void frmOptions::cmdOK_Click()
 {
-    RunValues& run = OutputRun();
+    const RunValues& run = run_.values;
     std::vector<std::string> chosen;
     for (int k = 0; k < ListBox1->count(); ++k)
-        if (const std::string* key = PageKeyAt(k, ListBox1->count()); key && Selected(k))
+        if (const std::optional<std::string> key = PageKeyAt(*ListBox1, k); key && Selected(k))
             chosen.push_back(*key);
     const bool annualCharts = std::find(chosen.begin(), chosen.end(), VarshphalGroupKey) != chosen.end();
     if (annualCharts && run.VarshphalYears > MostVarshphalYears) {
@@ -221,19 +220,17 @@ void frmOptions::cmdOK_Click()
     // A year before the birth has no annual chart: told before anything is
     // printed, and the choices stay.
     if (annualCharts && run.VarshphalYears >= 1) {
-        if (const std::optional<std::string> refused = VarshphalBeforeBirth(run.VarshphalFrom, Births().Native.Year)) {
+        if (const std::optional<std::string> refused = VarshphalBeforeBirth(run.VarshphalFrom, run_.births.Native.Year)) {
             reporter().Message(*refused);
             return;
         }
     }
 
     const std::vector<PrintStep> steps = PrintRunPages(chosen, run.VarshphalFrom, run.VarshphalYears,
-                                                       run.MatchMode ? UsualAspectPages : AspectPageCount(Chart()));
+                                                       run.MatchMode ? UsualAspectPages : AspectPageCount(run_.chart));
     QPrinter& printer = ShellPrinter();
     if (!ChoosePrinter(printer, this, QStringLiteral("Page Setup"), static_cast<int>(steps.size())))
         return;
-    run.PageStarted = false;
-    run.PagesPrinted = 0;
     // The sheets chosen in the printer dialog, in its order; each keeps its
     // number in the whole run.
     const std::vector<int> sheets =
@@ -253,7 +250,8 @@ void frmOptions::cmdOK_Click()
         progress.setWindowTitle(QString::fromLatin1(AppTitle));
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(500);
-        printer.setDocName(JobTitle(run.MatchMode ? QStringLiteral("Match-Making") : QStringLiteral("Horoscope")));
+        printer.setDocName(
+            JobTitle(run_, run.MatchMode ? QStringLiteral("Match-Making") : QStringLiteral("Horoscope")));
         const PrintEnd end = RunPrintJob(
             printer,
             [&](Surface& surface) {
@@ -267,7 +265,7 @@ void frmOptions::cmdOK_Click()
                     // the run's own year stays the preview's.
                     const int sheet = sheets[static_cast<std::size_t>(k)];
                     const PrintStep& step = steps[static_cast<std::size_t>(sheet)];
-                    everyPage &= drawPage_(surface, step.key, true,
+                    everyPage &= drawPage_(surface, run_, step.key, true,
                                            {.varshphalYear = step.varshphalYear, .sheetNumber = sheet + 1});
                 }
                 return everyPage;

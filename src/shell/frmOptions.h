@@ -44,7 +44,11 @@ public:
 
     void SetPageDrawer(PageDrawer drawer) { drawPage_ = std::move(drawer); }
 
-    QListWidget* ListBox1 = nullptr;   // the print list; entry k draws PageKeys[k]
+    // The run whose pages the dialog prints.
+    void SetRun(PreparedRun run) { run_ = std::move(run); }
+    const PreparedRun& Run() const { return run_; }
+
+    QListWidget* ListBox1 = nullptr;   // the print list; each entry carries its page's key
     QPushButton* cmdSelect = nullptr;
     QPushButton* cmdReset = nullptr;
     QPushButton* cmdLoadSettings = nullptr;
@@ -61,6 +65,7 @@ private:
     void SetAll(bool chosen);
 
     PageDrawer drawPage_;
+    PreparedRun run_;
 };
 
 } // namespace tarvik

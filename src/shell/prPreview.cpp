@@ -75,7 +75,7 @@ void PageCanvas::paintEvent(QPaintEvent*)
         painter.drawPixmap(PageMargin, PageMargin, scaled_);
 }
 
-prPreview::prPreview(QWidget* owner) : QDialog(owner), drawPage_(&PrintPage)
+prPreview::prPreview(QWidget* owner) : QDialog(owner), drawPage_(&DrawRunPage)
 {
     setObjectName(QStringLiteral("prPreview"));
     setWindowTitle(QStringLiteral("Tarvik - Preview"));
@@ -141,6 +141,20 @@ prPreview::prPreview(QWidget* owner) : QDialog(owner), drawPage_(&PrintPage)
 
 prPreview::~prPreview() = default;
 
+void prPreview::SetRun(PreparedRun run)
+{
+    run_ = std::move(run);
+    SetYears(run_.values.VarshphalYear, run_.values.VarshphalYears);
+}
+
+PageOptions prPreview::PageChoices() const
+{
+    PageOptions options;
+    if (ComboBox2->currentIndex() >= 0)
+        options.varshphalYear = RoundedInt(Val(ComboBox2->currentText()));
+    return options;
+}
+
 void prPreview::SetYears(int firstYear, int count)
 {
     const QSignalBlocker quiet(ComboBox2);
@@ -169,8 +183,8 @@ void prPreview::ComboBox1_Change()
         sheet_->Clear();
         sheet_->CurrentX = 0;
         sheet_->CurrentY = 0;
-        if (const std::string* key = PageKeyAt(ComboBox1->currentIndex(), ComboBox1->count()))
-            drawPage_(*sheet_, *key, false, {});
+        if (const std::optional<std::string> key = PageKeyAt(*ComboBox1, ComboBox1->currentIndex()))
+            drawPage_(*sheet_, run_, *key, false, PageChoices());
     }
     FitPageToWidth();
     PreviewPic1->verticalScrollBar()->setValue(0);
@@ -178,20 +192,18 @@ void prPreview::ComboBox1_Change()
     UpdatePrintButton();
 }
 
-void prPreview::ComboBox2_Click()
-{
-    OutputRun().VarshphalYear = RoundedInt(Val(ComboBox2->currentText()));
-    ComboBox1_Change();
-}
+void prPreview::ComboBox2_Click() { ComboBox1_Change(); }
 
 void prPreview::cmdPrint_Click()
 {
-    const std::string* shown = PageKeyAt(ComboBox1->currentIndex(), ComboBox1->count());
+    const std::optional<std::string> shown = PageKeyAt(*ComboBox1, ComboBox1->currentIndex());
     if (!shown)
         return;   // no page selected: nothing to print
     const std::string key = *shown;
+    const PageOptions options = PageChoices();
     if (IsVarshphalPage(key)) {
-        if (const auto refused = VarshphalBeforeBirth(OutputRun().VarshphalYear, Births().Native.Year)) {
+        const int year = options.varshphalYear.value_or(run_.values.VarshphalYear);
+        if (const auto refused = VarshphalBeforeBirth(year, run_.births.Native.Year)) {
             reporter().Message(*refused);
             return;
         }
@@ -200,8 +212,8 @@ void prPreview::cmdPrint_Click()
     if (!ChoosePrinter(printer, this))
         return;
     const WaitCursor wait;
-    printer.setDocName(JobTitle(ComboBox1->currentText()));
-    RunPrintJob(printer, [&](Surface& surface) { return drawPage_(surface, key, true, {}); });
+    printer.setDocName(JobTitle(run_, ComboBox1->currentText()));
+    RunPrintJob(printer, [&](Surface& surface) { return drawPage_(surface, run_, key, true, options); });
 }
 
 const QImage& prPreview::PageImage() const { return sheet_->Image(); }
@@ -226,7 +238,7 @@ void prPreview::FitPageToWidth()
 
 void prPreview::UpdatePrintButton()
 {
-    cmdPrint->setEnabled(PageKeyAt(ComboBox1->currentIndex(), ComboBox1->count()) != nullptr);
+    cmdPrint->setEnabled(PageKeyAt(*ComboBox1, ComboBox1->currentIndex()).has_value());
 }
 
 } // namespace tarvik

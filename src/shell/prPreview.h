@@ -51,8 +51,12 @@ public:
     explicit prPreview(QWidget* owner);
     ~prPreview() override;
 
-    // The year list for a run: count years from the first, the first chosen
-    // (no entries when count is below 1).
+    // The run whose pages the window shows, and its year list: the run's
+    // years from the first, the first chosen (no entries when there are
+    // none).
+    void SetRun(PreparedRun run);
+    const PreparedRun& Run() const { return run_; }
+    // The year list alone: count years from the first.
     void SetYears(int firstYear, int count);
     // The window's top row for the run's mode: no year list in a match.
     void LayOutFor(bool matchMode);
@@ -84,7 +88,11 @@ private:
     void FitPageToWidth();
     void UpdatePrintButton();
 
+    // What a page drawn now is given: the year chosen in the year list.
+    PageOptions PageChoices() const;
+
     PageDrawer drawPage_;
+    PreparedRun run_;
     std::unique_ptr<ImageSurface> sheet_;
 };
 

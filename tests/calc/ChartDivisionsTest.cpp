@@ -36,7 +36,7 @@ TEST_F(ChartDivisionsTest, TheDriverLeavesVargasAndRelationshipsOfItsOwnLongitud
         ResetProgramState();
         Native() = c.birth;
         OutputRun().AyanamsaChoice = c.ayanamsa;
-        CalcChart(OutputRun().Choices());
+        Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
         const ChartState& chart = Chart();
 
         for (int p = 1; p <= 10; ++p)
@@ -48,7 +48,6 @@ TEST_F(ChartDivisionsTest, TheDriverLeavesVargasAndRelationshipsOfItsOwnLongitud
                           SaptavargaSign(k, b == 1 ? chart.HouseCusps[1] : chart.PlanetLongitudes[b]))
                     << b << " " << k;
         EXPECT_EQ(chart.ShodashVargaNames[6], "Navamsa");
-        EXPECT_DOUBLE_EQ(chart.DegInSign, SplitSign(chart.PlanetLongitudes[Ketu]).degrees);
 
         // The relationships read the Rasi signs of this run.
         for (int i = 1; i <= 9; ++i)
@@ -65,8 +64,8 @@ TEST_F(ChartDivisionsTest, TheDriverLeavesVargasAndRelationshipsOfItsOwnLongitud
 TEST_F(ChartDivisionsTest, PanchangElementsAtTheMomentTEqualsOne)
 {
     // 1 January 2000, 17:30 Indian time: 12:00 UT, T = 1.0.
-    CalcChart(OutputRun().Choices());
-    const PanchangValues v = CalcPanchangElements();
+    Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
+    const PanchangValues v = PanchangElementsOf(Chart()).elements;
     EXPECT_EQ(v[TithiElement], 26);
     EXPECT_EQ(v[PadaElement], 4);
     EXPECT_EQ(v[NakshatraElement], 15);

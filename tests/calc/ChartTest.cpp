@@ -25,7 +25,7 @@ TEST_F(ChartDriverTest, DayFractionIsNotReducedEastOfGreenwich)
     };
     for (const Case& c : cases) {
         Native() = c.birth;
-        CalcChart(OutputRun().Choices());
+        Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
         EXPECT_NEAR(Chart().DayFraction, c.dayFraction, 1e-15);
         EXPECT_NEAR(Chart().JulianCenturies, c.T, 1e-15);
     }
@@ -48,7 +48,7 @@ TEST_F(ChartDriverTest, DirectionLettersInEitherCase)
         Native().LatDeg = 33;
         Native().LatMin = 52;
         Native().LatDir = c.latDir;
-        CalcChart(OutputRun().Choices());
+        Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
         EXPECT_DOUBLE_EQ(Chart().PlaceLongitude, c.longitude) << c.longDir;
         EXPECT_DOUBLE_EQ(Chart().PlaceLatitude, c.latitude) << c.latDir;
     }
@@ -57,7 +57,7 @@ TEST_F(ChartDriverTest, DirectionLettersInEitherCase)
 TEST_F(ChartDriverTest, AyanamsaChoiceShiftsEveryBodyIntoTheCircle)
 {
     OutputRun().AyanamsaChoice = AyanamsaLahiri;
-    CalcChart(OutputRun().Choices());
+    Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
     const ChartState lahiri = Chart();
     const double T = lahiri.JulianCenturies;
     const double hourLater = T + 1.0 / 24 / 36525;
@@ -70,7 +70,7 @@ TEST_F(ChartDriverTest, AyanamsaChoiceShiftsEveryBodyIntoTheCircle)
     const int choices[] = {AyanamsaLahiri, 3 /* unknown choices are Lahiri */, AyanamsaRaman, AyanamsaKP};
     for (int choice : choices) {
         OutputRun().AyanamsaChoice = choice;
-        CalcChart(OutputRun().Choices());
+        Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
         const auto& L = Chart().PlanetLongitudes;
         EXPECT_NEAR(L[AyanamsaSlot], MeanAyanamsa(choice, T) + nutation, 1e-12) << choice;
         for (int b = Sun; b <= Pluto; ++b)
@@ -104,13 +104,12 @@ TEST_F(ChartDriverTest, SecondPassIsOneHourLater)
 {
     OutputRun().TrueNode = false;
     Native() = DelhiBirth(15, 8, 1980, 10, 30, 0);
-    CalcChart(OutputRun().Choices());
+    Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
     const ChartState now = Chart();
-    EXPECT_EQ(now.CalcPass, 1);
     EXPECT_DOUBLE_EQ(now.JulianCenturies, JulianCenturiesOf(DayNumber(15, 8, 1980), now.DayFraction));
 
     Native().Hour = 11;
-    CalcChart(OutputRun().Choices());
+    Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
     const ChartState later = Chart();
     // The second pass is the chart of the hour after, ayanamsa and all.
     for (int b = Sun; b <= Pluto; ++b)
@@ -124,11 +123,11 @@ TEST_F(ChartDriverTest, WarTimeCorrectionReachesTheChart)
 {
     // Clocks one hour ahead at 10:30 are 9:30 standard time.
     Native() = DelhiBirth(15, 8, 1980, 9, 30, 0);
-    CalcChart(OutputRun().Choices());
+    Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
     const ChartState standard = Chart();
     Native() = DelhiBirth(15, 8, 1980, 10, 30, 0);
     Native().TimeCorrection = WarTimeCorrection(+1, 1, 0);
-    CalcChart(OutputRun().Choices());
+    Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
     EXPECT_EQ(Chart().PlanetLongitudes, standard.PlanetLongitudes);
     EXPECT_EQ(Chart().HouseCusps, standard.HouseCusps);
     EXPECT_EQ(Chart().DayFraction, standard.DayFraction);

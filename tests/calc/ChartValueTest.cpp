@@ -28,19 +28,6 @@ RunChoices ChoicesWith(int ayanamsaChoice, bool trueNode)
     return run;
 }
 
-bool SameVargas(const ChartState& a, const ChartState& b)
-{
-    return std::equal(&a.ShodashVargaSigns[0][0], &a.ShodashVargaSigns[0][0] + 17 * 11, &b.ShodashVargaSigns[0][0]) &&
-           std::equal(&a.SaptavargaSigns[0][0], &a.SaptavargaSigns[0][0] + 14 * 8, &b.SaptavargaSigns[0][0]) &&
-           a.ShodashVargaNames == b.ShodashVargaNames && a.DegInSign == b.DegInSign;
-}
-
-bool SameRelationships(const ChartState& a, const ChartState& b)
-{
-    return std::equal(&a.FriendshipTable[0][0][0], &a.FriendshipTable[0][0][0] + 10 * 10 * 4,
-                      &b.FriendshipTable[0][0][0]);
-}
-
 // Seconds of arc from b to a, in (-648000, 648000].
 double ArcsecondsApart(double a, double b) { return std::remainder(a - b, 360.0) * 3600; }
 
@@ -86,69 +73,16 @@ TEST_F(ChartValueTest, KPCuspsComeFromTheChartItselfInTheKPZodiac)
     for (const WorkedCusps& w : WorkedBirths()) {
         const ChartState kpChart = ChartOf(ChartInputOf(w.birth, ChoicesWith(AyanamsaKP, true)));
         EXPECT_LE(std::fabs(ArcsecondsApart(kpChart.HouseCusps[1], w.cusps[0])), CuspArcseconds) << w.what;
-        for (int choice : {AyanamsaLahiri, AyanamsaKP, AyanamsaRaman}) {
+        for (int choice : AyanamsaChoices()) {
             SCOPED_TRACE(::testing::Message() << w.what << ", choice " << choice);
-            ResetProgramState();
-            Births().BirthLagna = 300;          // the copies of some earlier run
-            Births().BirthAyanamsa = 20;
-            Native() = w.birth;
-            CalcChart(ChoicesWith(choice, true));
-            ASSERT_TRUE(CalcKPChart());
-            const ChartState& chart = Chart();
-            for (int k = 0; k < 12; ++k) {
-                EXPECT_LE(std::fabs(ArcsecondsApart(chart.KPCusps[k], w.cusps[k])), CuspArcseconds)
-                    << "cusp " << k + 1 << ": " << chart.KPCusps[k] << " against " << w.cusps[k];
-                EXPECT_EQ(chart.KPHouseSigns[k], std::floor(w.cusps[k] / 30) + 1) << "cusp " << k + 1;
-            }
-            EXPECT_EQ(chart.KPCusps[12], chart.KPCusps[0]);
-
-            // The value and the door agree.
             const KPCuspChart kp = KPCuspsOf(ChartOf(ChartInputOf(w.birth, ChoicesWith(choice, true))));
-            EXPECT_TRUE(kp.cast);
-            EXPECT_EQ(kp.cusps, chart.KPCusps);
-            EXPECT_EQ(kp.signs, chart.KPHouseSigns);
+            ASSERT_TRUE(kp.cast);
+            for (int k = 0; k < 12; ++k) {
+                EXPECT_LE(std::fabs(ArcsecondsApart(kp.cusps[k], w.cusps[k])), CuspArcseconds)
+                    << "cusp " << k + 1 << ": " << kp.cusps[k] << " against " << w.cusps[k];
+                EXPECT_EQ(kp.signs[k], std::floor(w.cusps[k] / 30) + 1) << "cusp " << k + 1;
+            }
+            EXPECT_EQ(kp.cusps[12], kp.cusps[0]);
         }
     }
-}
-
-// The whole chart of an input is the chart the door leaves in the program's
-// state, divisional charts and relationships included, and casting it as a
-// value leaves that state alone.
-TEST_F(ChartValueTest, ChartOfAnInputIsTheChartTheDoorFills)
-{
-    for (int choice : {AyanamsaLahiri, AyanamsaKP, AyanamsaRaman})
-        for (bool trueNode : {true, false}) {
-            SCOPED_TRACE(::testing::Message() << "choice " << choice << (trueNode ? ", true node" : ", mean node"));
-            ResetProgramState();
-            Native() = DelhiBirth(4, 4, 1972, 4, 15, 0);
-            CalcChart(ChoicesWith(choice, trueNode));
-            const ChartState standing = Chart();
-
-            Native() = DelhiBirth(20, 9, 2001, 12, 0, 0);   // another birth for the value
-            const ChartState other = ChartOf(ChartInputOf(Native(), ChoicesWith(choice, trueNode)));
-            EXPECT_EQ(Chart(), standing);
-            EXPECT_NE(other.PlanetLongitudes, standing.PlanetLongitudes);
-
-            const ChartState chart = ChartOf(ChartInputOf(DelhiBirth(4, 4, 1972, 4, 15, 0), ChoicesWith(choice, trueNode)));
-            EXPECT_EQ(chart.PlanetLongitudes, standing.PlanetLongitudes);
-            EXPECT_EQ(chart.HouseCusps, standing.HouseCusps);
-            EXPECT_EQ(chart.AyanamsaChoice, choice);
-            EXPECT_TRUE(SameVargas(chart, standing));
-            EXPECT_TRUE(SameRelationships(chart, standing));
-        }
-}
-
-// The panchang elements of a chart as a value are those the door returns,
-// and only the door writes the chart's working values.
-TEST_F(ChartValueTest, PanchangElementsOfAChartLeaveItAlone)
-{
-    Native() = DelhiBirth(15, 8, 1980, 6, 0, 0);
-    CalcChart(ChoicesWith(AyanamsaLahiri, true));
-    const ChartState before = Chart();
-    const BirthPanchang value = PanchangElementsOf(Chart());
-    EXPECT_EQ(Chart(), before);
-    const PanchangValues door = CalcPanchangElements();
-    EXPECT_EQ(value.elements, door);
-    for (int k = 1; k <= 3; ++k)
-        EXPECT_EQ(Chart().BirthPanchangValues[k], value.workingValues[k]) << k;
 }

@@ -238,7 +238,7 @@ TEST_F(PolarHousesTest, TromsoOnAWinterMorning)
     // 15 January 1990, 09:00 at 69N38 18E57 (zone 15E00): the rising point
     // of the arc tangent lies behind the midheaven.
     Native() = tarvik::testing::MovedTo(tarvik::testing::DelhiBirth(15, 1, 1990, 9, 0), 69, 38, "N", 18, 57, "E", 15);
-    CalcChart(OutputRun().Choices());
+    Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
     const ChartState& c = Chart();
     const double arcTangent = CalcAscendant(c.SiderealTime, c.PlaceLatitude, c.Obliquity, c.AscAyanamsa);
     EXPECT_GT(ReduceDegrees(arcTangent - c.HouseCusps[10]), 180) << "no longer the polar case";

@@ -17,7 +17,7 @@ namespace {
 
 constexpr double Rad = std::numbers::pi / 180.0;
 constexpr double Obliquity = 23.4393;
-constexpr double Ayanamsa = 23.85;
+constexpr double ChartAyanamsa = 23.85;
 
 double Deg(int d, int m) { return d + m / 60.0; }
 
@@ -72,27 +72,29 @@ PlacidusChart Placidus(double ramc, double latitude)
 
 // The KP cusps against the Placidus cusps in the zodiac of `ayanamsa`, each
 // with its opposite, within `tolerance` degrees.
-void ExpectPlacidusCusps(const PlacidusChart& p, double ayanamsa, double tolerance)
+void ExpectPlacidusCusps(const KPCuspChart& kp, const PlacidusChart& p, double ayanamsa, double tolerance)
 {
     for (int c : {1, 2, 3, 10, 11, 12}) {
         const double placidus = p.cusp[c] - ayanamsa;
         SCOPED_TRACE(::testing::Message() << "cusp " << c);
-        EXPECT_NEAR(AngleDiff(Chart().KPCusps[c - 1], placidus), 0.0, tolerance);
-        EXPECT_NEAR(AngleDiff(Chart().KPCusps[(c + 5) % 12], placidus + 180), 0.0, tolerance);
+        EXPECT_NEAR(AngleDiff(kp.cusps[c - 1], placidus), 0.0, tolerance);
+        EXPECT_NEAR(AngleDiff(kp.cusps[(c + 5) % 12], placidus + 180), 0.0, tolerance);
     }
 }
 
 // The birth chart the cusps are cast from, cast under K.P.: its sidereal
 // time (RAMC in degrees), place, obliquity and ayanamsa, and the ascendant
 // the houses give it.
-void SetBirthAt(double ramc, double latitude, double ayanamsa = Ayanamsa)
+ChartState BirthAt(double ramc, double latitude, double ayanamsa = ChartAyanamsa)
 {
-    Chart().AyanamsaChoice = AyanamsaKP;
-    Chart().SiderealTime = ReduceDegrees(ramc) / 15;
-    Chart().PlanetLongitudes[AyanamsaSlot] = ayanamsa;
-    Chart().PlaceLatitude = latitude;
-    Chart().Obliquity = Obliquity;
-    Chart().HouseCusps[1] = CalcAscendant(Chart().SiderealTime, latitude, Obliquity, ayanamsa);
+    ChartState chart;
+    chart.AyanamsaChoice = AyanamsaKP;
+    chart.SiderealTime = ReduceDegrees(ramc) / 15;
+    chart.PlanetLongitudes[AyanamsaSlot] = ayanamsa;
+    chart.PlaceLatitude = latitude;
+    chart.Obliquity = Obliquity;
+    chart.HouseCusps[1] = CalcAscendant(chart.SiderealTime, latitude, Obliquity, ayanamsa);
+    return chart;
 }
 
 } // namespace
@@ -112,9 +114,9 @@ TEST_F(KPChartTest, TheCuspsArePlacidusOfTheBirthMomentAtEveryLatitude)
         for (double latitude : {north, -north})
             for (int ramc = 0; ramc < 360; ramc += 5) {
                 SCOPED_TRACE(::testing::Message() << "latitude " << latitude << ", RAMC " << ramc);
-                SetBirthAt(ramc, latitude);
-                ASSERT_TRUE(CalcKPChart());
-                ExpectPlacidusCusps(Placidus(ramc, latitude), Ayanamsa, 1e-7);
+                const KPCuspChart kp = KPCuspsOf(BirthAt(ramc, latitude));
+                ASSERT_TRUE(kp.cast);
+                ExpectPlacidusCusps(kp, Placidus(ramc, latitude), ChartAyanamsa, 1e-7);
             }
 }
 
@@ -132,15 +134,14 @@ TEST_F(KPChartTest, NoCuspsInsideThePolarCircles)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.place);
         for (double ramc : {15.0, 100.0, 250.0}) {
-            SetBirthAt(ramc, c.latitude);
-            Chart().KPCusps.fill(123.0);
-            EXPECT_EQ(CalcKPChart(), c.cast) << ramc;
+            const KPCuspChart kp = KPCuspsOf(BirthAt(ramc, c.latitude));
+            EXPECT_EQ(kp.cast, c.cast) << ramc;
             if (c.cast)
                 continue;
             for (int k = 0; k <= 12; ++k)
-                EXPECT_EQ(Chart().KPCusps[k], 0.0) << "no stale cusp " << k;
+                EXPECT_EQ(kp.cusps[k], 0.0) << "no cusp " << k;
             for (int k = 0; k <= 11; ++k)
-                EXPECT_EQ(Chart().KPHouseSigns[k], 0.0) << k;
+                EXPECT_EQ(kp.signs[k], 0.0) << k;
         }
     }
 }
@@ -154,33 +155,31 @@ TEST_F(KPChartTest, AscendantIsTheChartsLagnaAndCuspSevenOpposite)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.lagna << " at " << c.latitude);
-        SetBirthAt(40, c.latitude);
-        Chart().HouseCusps[1] = c.lagna;
-        CalcKPChart();
-        const auto& cusps = Chart().KPCusps;
+        ChartState chart = BirthAt(40, c.latitude);
+        chart.HouseCusps[1] = c.lagna;
+        const KPCuspChart kp = KPCuspsOf(chart);
+        const auto& cusps = kp.cusps;
         EXPECT_NEAR(cusps[0], std::fmod(c.lagna + 720.0, 360.0), 1e-9);
         EXPECT_NEAR(AngleDiff(cusps[6], cusps[0] + 180), 0.0, 1e-9);
         EXPECT_EQ(cusps[12], cusps[0]);
         for (int k = 0; k <= 11; ++k) {
             EXPECT_GE(cusps[k], 0.0) << k;
             EXPECT_LT(cusps[k], 360.0) << k;
-            EXPECT_EQ(Chart().KPHouseSigns[k], std::floor(cusps[k] / 30) + 1) << k;
+            EXPECT_EQ(kp.signs[k], std::floor(cusps[k] / 30) + 1) << k;
         }
-        EXPECT_EQ(Chart().PlaceLatitude, c.latitude);
     }
 }
 
 TEST_F(KPChartTest, OppositeCuspsAndTheMidheavenOfTheSiderealTime)
 {
     const double ramc = 250.0;
-    SetBirthAt(ramc, Deg(19, 4));
-    CalcKPChart();
-    const auto& cusps = Chart().KPCusps;
+    const KPCuspChart kp = KPCuspsOf(BirthAt(ramc, Deg(19, 4)));
+    const auto& cusps = kp.cusps;
     for (int k = 0; k < 6; ++k)
         EXPECT_NEAR(AngleDiff(cusps[k + 6], cusps[k] + 180), 0.0, 1e-9) << k;
     // The midheaven is the ecliptic point of the sidereal time's right ascension.
     const double mc = std::atan2(std::sin(ramc * Rad), std::cos(ramc * Rad) * std::cos(Obliquity * Rad)) / Rad;
-    EXPECT_NEAR(AngleDiff(cusps[9], mc - Ayanamsa), 0.0, 1e-9);
+    EXPECT_NEAR(AngleDiff(cusps[9], mc - ChartAyanamsa), 0.0, 1e-9);
 }
 
 TEST_F(KPChartTest, SouthernPlaceMirrorsTheNorthernOne)
@@ -188,22 +187,19 @@ TEST_F(KPChartTest, SouthernPlaceMirrorsTheNorthernOne)
     // Mirroring a place across the equator while turning the sky a half
     // circle (Aries for Libra) turns every cusp by 180 degrees.
     for (double ramc : {10.0, 95.0, 180.5, 299.0}) {
-        SetBirthAt(ramc, 28.65, 0.0);
-        CalcKPChart();
-        const auto north = Chart().KPCusps;
-        SetBirthAt(ramc + 180.0, -28.65, 0.0);
-        CalcKPChart();
+        const auto north = KPCuspsOf(BirthAt(ramc, 28.65, 0.0)).cusps;
+        const auto south = KPCuspsOf(BirthAt(ramc + 180.0, -28.65, 0.0)).cusps;
         for (int k = 0; k <= 11; ++k)
-            EXPECT_NEAR(AngleDiff(Chart().KPCusps[k], north[k] + 180), 0.0, 1e-9) << ramc << " cusp " << k + 1;
+            EXPECT_NEAR(AngleDiff(south[k], north[k] + 180), 0.0, 1e-9) << ramc << " cusp " << k + 1;
     }
 }
 
 TEST_F(KPChartTest, KPAscendantTakesTheKPAyanamsaAndTheChartsObliquity)
 {
-    SetBirthAt(0.0, 0.0, 22.5);
-    Chart().AscAyanamsa = 24.0;   // the chart's own ascendant ayanamsa plays no part
+    ChartState chart = BirthAt(0.0, 0.0, 22.5);
+    chart.AscAyanamsa = 24.0;   // the chart's own ascendant ayanamsa plays no part
     for (double hours : {-6.0, 0.5, 7.25, 13.0, 27.9})
         for (double latitude : {-40.0, 0.0, 28.65})
-            EXPECT_EQ(CalcAscendantKP(Chart(), hours, latitude), CalcAscendant(hours, latitude, Obliquity, 22.5))
+            EXPECT_EQ(CalcAscendantKP(chart, hours, latitude), CalcAscendant(hours, latitude, Obliquity, 22.5))
                 << hours << "h at " << latitude;
 }

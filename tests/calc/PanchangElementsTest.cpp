@@ -1,5 +1,5 @@
 #include "calc/PanchangElements.h"
-#include "core/State.h"
+#include "core/ChartState.h"
 
 #include <gtest/gtest.h>
 
@@ -7,19 +7,17 @@ using namespace tarvik;
 
 namespace {
 
-PanchangValues ElementsFor(double moon, double sun)
+BirthPanchang ElementsFor(double moon, double sun)
 {
-    Chart().PlanetLongitudes[Moon] = moon;
-    Chart().PlanetLongitudes[Sun] = sun;
-    return CalcPanchangElements();
+    ChartState chart;
+    chart.PlanetLongitudes[Moon] = moon;
+    chart.PlanetLongitudes[Sun] = sun;
+    return PanchangElementsOf(chart);
 }
 
 } // namespace
 
-class PanchangElementsTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetProgramState(); }
-};
+class PanchangElementsTest : public ::testing::Test {};
 
 TEST_F(PanchangElementsTest, ElementsOfTheMoonAndSun)
 {
@@ -44,7 +42,7 @@ TEST_F(PanchangElementsTest, ElementsOfTheMoonAndSun)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const PanchangValues v = ElementsFor(c.moon, c.sun);
+        const PanchangValues v = ElementsFor(c.moon, c.sun).elements;
         EXPECT_EQ(v[TithiElement], c.tithi);
         EXPECT_EQ(v[PadaElement], c.pada);
         EXPECT_EQ(v[NakshatraElement], c.nakshatra);
@@ -57,8 +55,7 @@ TEST_F(PanchangElementsTest, ElementsOfTheMoonAndSun)
 
 TEST_F(PanchangElementsTest, WorkingValuesOfTheMoment)
 {
-    ElementsFor(199.4651, 256.5273);
-    const auto& w = Chart().BirthPanchangValues;
+    const auto w = ElementsFor(199.4651, 256.5273).workingValues;
     EXPECT_EQ(w[1], 14);                                   // whole nakshatras passed
     EXPECT_NEAR(w[2], (199.4651 + 256.5273) * 3 / 40, 1e-12); // the yoga value, unreduced
     EXPECT_NEAR(w[3], 199.4651 / 30, 1e-12);
@@ -75,7 +72,7 @@ TEST_F(PanchangElementsTest, YogaIndexRunsZeroToTwentySevenAcrossTheCircle)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sum);
-        const PanchangValues v = ElementsFor(c.sum / 2, c.sum / 2);
+        const PanchangValues v = ElementsFor(c.sum / 2, c.sum / 2).elements;
         EXPECT_EQ(v[YogaIndexElement], c.index);
         EXPECT_EQ(YogaNumberOfIndex(static_cast<int>(v[YogaIndexElement])), c.yoga);
     }
@@ -85,7 +82,7 @@ TEST_F(PanchangElementsTest, TithiAndNakshatraStayInRangeAroundTheCircle)
 {
     for (int i = 0; i < 7200; ++i) {
         const double moon = i * 0.05;
-        const PanchangValues v = ElementsFor(moon, 359.975);
+        const PanchangValues v = ElementsFor(moon, 359.975).elements;
         ASSERT_GE(v[TithiElement], 1) << moon;
         ASSERT_LE(v[TithiElement], 30) << moon;
         ASSERT_GE(v[NakshatraElement], 1) << moon;

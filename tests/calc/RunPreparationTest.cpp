@@ -1,7 +1,7 @@
 // An output run prepared from the persons' entries as values: the run's
 // values and display conventions, each person's chart, the birth
 // longitudes, and in a match the girl's copies kept aside before the boy's
-// chart; what the run stands in the program's state is what it returns.
+// chart; the run is a value, and the program's state is left as it was.
 
 #include "CalcFixture.h"
 
@@ -9,6 +9,7 @@
 #include "calc/Chart.h"
 #include "calc/NameTables.h"
 #include "calc/RunCopies.h"
+#include "core/State.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 using namespace tarvik;
 using namespace tarvik::testing;
@@ -51,7 +53,6 @@ BirthRecord Girl()
 
 TEST_F(RunPreparationTest, AHoroscopeRunStandsItsValuesAndTheNativesChart)
 {
-    Match().PartnerLongitudes[Moon] = 123;   // an earlier match's copies
     for (bool hindi : {false, true}) {
         SCOPED_TRACE(hindi ? "Hindi" : "English");
         const RunInput input{.native = {Boy(), {1, 0, 0}},
@@ -66,7 +67,7 @@ TEST_F(RunPreparationTest, AHoroscopeRunStandsItsValuesAndTheNativesChart)
                              .yoginiFrom = 1990.5};
         const PreparedRun prepared = PrepareRun(input);
 
-        const RunValues& run = OutputRun();
+        const RunValues& run = prepared.values;
         EXPECT_EQ(run.BatchPrint, 1);
         EXPECT_FALSE(run.MatchMode);
         EXPECT_EQ(std::tie(run.AyanamsaChoice, run.TrueNode, run.ChartStyle),
@@ -78,21 +79,17 @@ TEST_F(RunPreparationTest, AHoroscopeRunStandsItsValuesAndTheNativesChart)
         EXPECT_EQ(run.LineStep, hindi ? 310 : 250);
         EXPECT_EQ(run.BodyFontName, hindi ? "Tarvik" : "Tarvik English");
 
-        EXPECT_EQ(Native(), Boy());
-        const BirthState& b = Births();
+        EXPECT_EQ(prepared.births.Native, Boy());
+        const BirthState& b = prepared.births;
         EXPECT_EQ(b.NativeWarTime, (WarTime{1, 0, 0}));
         EXPECT_EQ(std::tie(b.Father, b.Mother, b.Grandfather, b.Gotra),
                   std::make_tuple("Suresh Kumar", "Kamla Devi", "Ram Prasad", "Kashyap"));
 
         // The chart of the record under the run's ayanamsa and node.
         const ChartState chart = ChartOf(ChartInputOf(Boy(), AyanamsaRaman, false));
-        EXPECT_EQ(Chart(), chart);
         EXPECT_EQ(prepared.chart, chart);
         EXPECT_FALSE(prepared.girlChart);
-        EXPECT_EQ(Match().PartnerLongitudes[Moon], 123);   // a horoscope run keeps no girl
-        EXPECT_EQ(prepared.match.PartnerLongitudes, Match().PartnerLongitudes);
-        EXPECT_EQ(prepared.births.Native, Native());
-        EXPECT_EQ(prepared.births.Gotra, "Kashyap");
+        EXPECT_EQ(prepared.match.PartnerLongitudes, MatchCopies{}.PartnerLongitudes);   // a horoscope run keeps no girl
     }
 }
 
@@ -101,13 +98,13 @@ TEST_F(RunPreparationTest, AHoroscopeRunStandsItsValuesAndTheNativesChart)
 TEST_F(RunPreparationTest, BirthLongitudesAreTakenInTraditionalOrder)
 {
     const PreparedRun prepared = PrepareRun({.native = {Boy()}, .ayanamsaChoice = AyanamsaRaman});
-    const auto& lon = Chart().PlanetLongitudes;
+    const auto& lon = prepared.chart.PlanetLongitudes;
     const BirthState& b = prepared.births;
     const struct {
         const char* name;
         double value, expected;
     } cases[] = {
-        {"Ayanamsa", b.BirthAyanamsa, lon[1]}, {"Lagna", b.BirthLagna, Chart().HouseCusps[1]},
+        {"Ayanamsa", b.BirthAyanamsa, lon[1]}, {"Lagna", b.BirthLagna, prepared.chart.HouseCusps[1]},
         {"Sun", b.BirthSun, lon[2]},           {"Moon", b.BirthMoon, lon[8]},
         {"Mars", b.BirthMars, lon[5]},         {"Mercury", b.BirthMercury, lon[3]},
         {"Jupiter", b.BirthJupiter, lon[6]},   {"Venus", b.BirthVenus, lon[4]},
@@ -120,7 +117,6 @@ TEST_F(RunPreparationTest, BirthLongitudesAreTakenInTraditionalOrder)
     // Distinct bodies, so that a slip between two of them would show.
     EXPECT_NE(b.BirthSun, b.BirthMoon);
     EXPECT_NE(b.BirthMars, b.BirthMercury);
-    EXPECT_EQ(Births().BirthPluto, b.BirthPluto);
 }
 
 // A match: the girl first, her results kept aside from her own chart; then
@@ -132,17 +128,18 @@ TEST_F(RunPreparationTest, AMatchKeepsTheGirlAsideAndEndsWithTheBoy)
     const ChartState girlChart = ChartOf(ChartInputOf(Girl(), AyanamsaLahiri, true));
     const ChartState boyChart = ChartOf(ChartInputOf(Boy(), AyanamsaLahiri, true));
 
-    EXPECT_TRUE(OutputRun().MatchMode);
-    EXPECT_EQ(Partner(), Girl());
-    EXPECT_EQ(Native(), Boy());
-    EXPECT_EQ(Births().PartnerWarTime, (WarTime{-0.0, 45, 0}));
-    EXPECT_TRUE(std::signbit(Births().PartnerWarTime[0]));
-    EXPECT_EQ(Births().NativeWarTime, (WarTime{1, 0, 0}));
-    EXPECT_EQ(Chart(), boyChart);
+    const BirthState& births = prepared.births;
+    EXPECT_TRUE(prepared.values.MatchMode);
+    EXPECT_EQ(births.Partner, Girl());
+    EXPECT_EQ(births.Native, Boy());
+    EXPECT_EQ(births.PartnerWarTime, (WarTime{-0.0, 45, 0}));
+    EXPECT_TRUE(std::signbit(births.PartnerWarTime[0]));
+    EXPECT_EQ(births.NativeWarTime, (WarTime{1, 0, 0}));
+    EXPECT_EQ(prepared.chart, boyChart);
     ASSERT_TRUE(prepared.girlChart);
     EXPECT_EQ(*prepared.girlChart, girlChart);
 
-    const MatchCopies& m = Match();
+    const MatchCopies& m = prepared.match;
     EXPECT_EQ(m.PartnerLongitudes, girlChart.PlanetLongitudes);
     EXPECT_EQ(m.PartnerCusps, girlChart.HouseCusps);
     EXPECT_EQ(m.PartnerSandhis, girlChart.BhavaSandhi);
@@ -155,14 +152,42 @@ TEST_F(RunPreparationTest, AMatchKeepsTheGirlAsideAndEndsWithTheBoy)
     EXPECT_TRUE(SameSaptavarga(m.PartnerSaptavargaSigns, girlChart.SaptavargaSigns));
     EXPECT_TRUE(SameSaptavarga(m.NativeSaptavargaSigns, boyChart.SaptavargaSigns));
     EXPECT_FALSE(SameSaptavarga(m.PartnerSaptavargaSigns, m.NativeSaptavargaSigns));
-    EXPECT_EQ(Births().BirthMoon, boyChart.PlanetLongitudes[Moon]);
-    EXPECT_NE(Births().BirthMoon, girlChart.PlanetLongitudes[Moon]);
+    EXPECT_EQ(births.BirthMoon, boyChart.PlanetLongitudes[Moon]);
+    EXPECT_NE(births.BirthMoon, girlChart.PlanetLongitudes[Moon]);
+}
 
-    // What the run returns is what it stood.
-    EXPECT_EQ(prepared.chart, Chart());
-    EXPECT_EQ(prepared.births.Partner, Partner());
-    EXPECT_EQ(prepared.match.PartnerLongitudes, m.PartnerLongitudes);
-    EXPECT_TRUE(SameSaptavarga(prepared.match.NativeSaptavargaSigns, m.NativeSaptavargaSigns));
+// Preparing a run, a match or a horoscope, and failing to, writes nothing of
+// the program's state: the preview and the print run hold the run itself.
+TEST_F(RunPreparationTest, PreparingARunLeavesTheProgramsStateAlone)
+{
+    BirthRecord early = Girl();
+    early.Year = 1700;
+    const RunInput inputs[] = {
+        {.native = {Boy(), {1, 0, 0}}, .family = {"Suresh Kumar", "", "", ""}, .ayanamsaChoice = AyanamsaKP},
+        {.native = {Boy()}, .girl = PersonInput{Girl(), {-0.0, 45, 0}}, .hindi = false, .printing = true},
+        {.native = {Boy()}, .girl = PersonInput{early}},
+    };
+    Native() = DelhiBirth(1, 1, 1990, 6, 0, 0);
+    Chart() = ChartOf(ChartInputOf(Native(), AyanamsaLahiri, true));
+    OutputRun().VarshphalYear = 1999;
+    const BirthState births = Births();
+    const ChartState chart = Chart();
+    const RunValues run = OutputRun();
+    for (const RunInput& input : inputs) {
+        try {
+            PrepareRun(input);
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(Births().Native, births.Native);
+        EXPECT_EQ(Births().Partner, births.Partner);
+        EXPECT_EQ(Births().Father, births.Father);
+        EXPECT_EQ(Births().BirthMoon, births.BirthMoon);
+        EXPECT_EQ(Chart(), chart);
+        EXPECT_EQ(Match().PartnerLongitudes, MatchCopies{}.PartnerLongitudes);
+        EXPECT_EQ(std::tie(OutputRun().AyanamsaChoice, OutputRun().MatchMode, OutputRun().BatchPrint,
+                           OutputRun().VarshphalYear, OutputRun().LanguageHindi),
+                  std::tie(run.AyanamsaChoice, run.MatchMode, run.BatchPrint, run.VarshphalYear, run.LanguageHindi));
+    }
 }
 
 // A birth the ephemeris does not reach is told with the person's name.

@@ -198,7 +198,6 @@ TEST_F(VargaChartTest, SixteenVargasReadEachBodyByTraditionalPosition)
     for (int v = 1; v <= 16; ++v)
         EXPECT_EQ(chart.ShodashVargaNames[v], ShodashVargaNameTable[v]);
     EXPECT_EQ(chart.ShodashVargaNames[16], "Shatyamsa");
-    EXPECT_DOUBLE_EQ(chart.DegInSign, 12.5);                     // Ketu's, the last body
     EXPECT_EQ(chart.ShodashVargaSigns[0][3], 77);
     EXPECT_EQ(chart.ShodashVargaSigns[3][0], 78);
 }

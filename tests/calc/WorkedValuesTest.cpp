@@ -30,14 +30,14 @@ class WorkedValuesTest : public CalcTest {};
 
 TEST_F(WorkedValuesTest, MomentIsTOne)
 {
-    CalcChart(OutputRun().Choices());
+    Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
     EXPECT_DOUBLE_EQ(Chart().DayFraction, 0.0);
     EXPECT_DOUBLE_EQ(Chart().JulianCenturies, 1.0);
 }
 
 TEST_F(WorkedValuesTest, SunriseAtDelhi)
 {
-    CalcChart(OutputRun().Choices());
+    Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
     const SunTimes s = SunriseOf(Native(), Chart());
     // The Sun's centre 34' below the horizon at 07:15:13 and 17:33:38 zone
     // time by the reference Sun; local mean time is 21.2 minutes earlier.

@@ -21,7 +21,6 @@ TEST(ProgramStateTest, ResetRestoresDefaultsOfEveryGroup)
     EXPECT_EQ(Config().LeftMarginTwips, 1440);
     EXPECT_EQ(Config().TopMarginTwips, 1008);
     EXPECT_EQ(Match().PartnerCusps[1], 0.0);
-    EXPECT_EQ(OutputRun().PageKeys.size(), 312u);
 }
 
 TEST(DirectionLetterTest, ComparesCaseInsensitively)

@@ -22,6 +22,7 @@
 #include "pages/ChartFrames.h"
 #include "readings/Aspects.h"
 #include "registry/PageCatalogue.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 #include "refdata/RefdataFixture.h"
 
@@ -379,7 +380,7 @@ protected:
         n.Place = typed.place;
         n.Country = typed.country;
         input.yoginiFrom = n.Year + n.Month / 12.0 + n.Day / 360.0;
-        chart_ = PrepareRun(input).chart;
+        chart_ = StandRun(input).chart;
 
         Settings& settings = Config();
         settings.PrintBorder = true;
@@ -398,7 +399,6 @@ protected:
         const int aspectPages = run.MatchMode ? UsualAspectPages : AspectPageCount(chart_);
         for (const CatalogueRow& row : PageCatalogue(run.MatchMode, OutputKind::Preview, aspectPages)) {
             run.BatchPrint = printing_ ? 1 : 0;
-            run.PageStarted = false;
             LayoutSurface surface;
             const std::string page = what + ", page " + row.key;
             ASSERT_TRUE(PrintPage(surface, row.key, printing_)) << page;

@@ -4,6 +4,7 @@
 #include "PageTestSupport.h"
 
 #include "pages/Ashtakavarga.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 #include "pages/TablePages.h"
 

@@ -11,6 +11,7 @@
 #include "calc/TextFormat.h"
 #include "pages/BasicPage.h"
 #include "pages/ChartFrames.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 #include "pages/PainterSurface.h"
 #include "refdata/DatabaseFiles.h"
@@ -49,12 +50,12 @@ BirthRecord girl()
 // chart, or the girl's saved aside and then the boy's.
 void standHoroscope(const BirthRecord& person, bool hindi = false, int ayanamsaChoice = AyanamsaLahiri)
 {
-    PrepareRun({.native = {person}, .ayanamsaChoice = ayanamsaChoice, .hindi = hindi});
+    StandRun({.native = {person}, .ayanamsaChoice = ayanamsaChoice, .hindi = hindi});
 }
 
 void standMatch(const BirthRecord& b, const BirthRecord& g, bool hindi = false)
 {
-    PrepareRun({.native = {b}, .girl = PersonInput{g}, .hindi = hindi});
+    StandRun({.native = {b}, .girl = PersonInput{g}, .hindi = hindi});
 }
 
 auto birthsTie(const BirthState& b)
@@ -155,7 +156,7 @@ TEST_F(BasicPage, DrawnTwiceTheSameWithTheBirthChartStanding)
         Native().Hour = static_cast<int>(clock / 3600);
         Native().Minute = static_cast<int>(clock / 60 % 60);
         Native().Second = static_cast<int>(clock % 60);
-        CalcChart(OutputRun().Choices());
+        Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
         const ChartState atSunrise = Chart();
         standHoroscope(b);
         const auto position = [](double l) {

@@ -17,11 +17,14 @@
 #include "readings/VimshottariPages.h"
 #include "readings/Yogini.h"
 #include "refdata/RefdataFixture.h"
+#include "registry/PageCatalogue.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 using namespace tarvik;
@@ -42,10 +45,7 @@ void fillChart()
     for (int k = 1; k <= 12; ++k) {
         c.HouseCusps[k] = std::fmod(100.0 + 30.0 * (k - 1), 360.0);
         c.BhavaSandhi[k] = std::fmod(85.0 + 30.0 * (k - 1), 360.0);
-        c.KPCusps[k - 1] = std::fmod(101.0 + 30.0 * (k - 1), 360.0);
-        c.KPHouseSigns[k - 1] = (k + 2) % 12 + 1;
     }
-    c.KPCusps[12] = c.KPCusps[0];
     for (int b = 1; b <= 13; ++b) {
         const double l = b == 1 ? c.HouseCusps[1] : c.PlanetLongitudes[b];
         for (int k = 1; k <= 7; ++k)
@@ -245,10 +245,28 @@ TEST_F(DispatcherTest, EveryKeyDrawsItsOwnPage)
 TEST_F(DispatcherTest, KeyListsOfBothModes)
 {
     const auto horoscope = HoroscopePageKeys();
-    // 19 single pages, Shodash1-4, three dasha families of 91 (maha, 9 pratyantar,
-    // 81 sookshma) and "VimsAntar", 8 prediction pages and 7 aspect pages
-    // (as many as a chart's aspects can fill), VP1-4.
-    EXPECT_EQ(horoscope.size(), 19u + 4 + 3 * 91 + 1 + 8 + 7 + 4);
+    // Every page a preview or a print run can list (as many aspect pages as
+    // a chart's aspects can fill), and beyond them the pages of the rows
+    // drawn by key and listed nowhere: the 81 sookshma pages of each of the
+    // three dasha families, which the pratyantar pages lead to, ...
+    std::set<std::string> listed;
+    for (OutputKind kind : {OutputKind::Preview, OutputKind::Print})
+        for (const CatalogueRow& row : PageCatalogue(false, kind, MostAspectPages))
+            for (const std::string& page : GroupPages(row.key, MostAspectPages))
+                listed.insert(page);
+    std::set<std::string> byKeyOnly;
+    for (const PageRow& row : PageRegistry())
+        if (row.mode == PageMode::Horoscope && row.title.empty())
+            for (const PageRef& page : PagesOfRow(row))
+                byKeyOnly.insert(page.key);
+    std::set<std::string> drawn(horoscope.begin(), horoscope.end());
+    EXPECT_EQ(drawn.size(), horoscope.size());
+    for (const std::string& key : listed)
+        EXPECT_EQ(drawn.erase(key), 1u) << key << " is listed but not drawn";
+    EXPECT_EQ(drawn, byKeyOnly);
+    EXPECT_EQ(std::count_if(byKeyOnly.begin(), byKeyOnly.end(),
+                            [](const std::string& key) { return key.find("Sooksh") != std::string::npos; }),
+              3 * 81);
     for (const char* key : {"Basic", "VimsAntar", "VimsPratya", "Yogini Maha 2", "VP4", "AspPage7"})
         EXPECT_NE(std::find(horoscope.begin(), horoscope.end(), key), horoscope.end()) << key;
     EXPECT_EQ(MatchPageKeys(),
@@ -258,7 +276,6 @@ TEST_F(DispatcherTest, KeyListsOfBothModes)
 TEST_F(DispatcherTest, PreviewNeverStartsASheet)
 {
     OutputRun().BatchPrint = 0;
-    OutputRun().PageStarted = true;
     for (const char* key : {"Basic", "Maitri", "Shodash1", "Nope"})
         PrintPage(surface, key, false);
     EXPECT_EQ(surface.NewPageCalls(), 0);
@@ -266,22 +283,21 @@ TEST_F(DispatcherTest, PreviewNeverStartsASheet)
     EXPECT_TRUE(surface.TextsContaining("(Page:").empty());
 }
 
-// A print run: no NewPage before the first page, one before every later one;
-// a page that draws nothing leaves no sheet, so the numbers run on.
+// A print run: no NewPage before the first page, one before every later one
+// that follows a drawn sheet; a page that draws nothing leaves no sheet, so
+// the numbers run on.
 TEST_F(DispatcherTest, PrintRunStartsEveryLaterSheetOnce)
 {
     OutputRun().BatchPrint = 1;
-    OutputRun().PageStarted = false;
     for (const char* key : {"Basic", "Shodash1", "Nope", "Maitri"})
         PrintPage(surface, key, true);
-    EXPECT_EQ(surface.NewPageCalls(), 3);
+    EXPECT_EQ(surface.NewPageCalls(), 2);
     EXPECT_EQ(surface.SheetsDrawn(), 3);
     std::vector<std::pair<std::string, int>> numbers;
     for (const RecordedText& t : surface.TextsContaining("(Page:"))
         numbers.emplace_back(t.text, t.page);
     EXPECT_EQ(numbers, (std::vector<std::pair<std::string, int>>{
                            {"(Page:1)", 1}, {"(Page:2)", 2}, {"(Page:3)", 3}}));
-    EXPECT_EQ(OutputRun().PagesPrinted, 3);
 }
 
 TEST_F(DispatcherTest, KPPagesAreFramedOnce)
@@ -295,7 +311,7 @@ TEST_F(DispatcherTest, KPPagesAreFramedOnce)
         EXPECT_EQ(surface.TextsContaining("(Page:").size(), 1u) << key;
         EXPECT_EQ(surface.Pictures().size(), 2u) << key << ": two charts";
     }
-    EXPECT_EQ(OutputRun().PagesPrinted, 2);
+    EXPECT_EQ(surface.SheetsDrawn(), 2);
 }
 
 // The KP bhava chart: cusp k starts bhava k, so a body just past the first
@@ -341,7 +357,7 @@ TEST_F(DispatcherTest, FailingBuilderAbandonsThePage)
     surface.CurrentY = 34;
     const TextFont font = surface.Font;
 
-    EXPECT_FALSE(PrintPageFrom(failing, surface, "Sade1", true));
+    EXPECT_FALSE(PrintPageFrom(failing, surface, RunOfState(), Config(), "Sade1", true));
     ASSERT_EQ(collector.messages.size(), 1u);
     EXPECT_NE(collector.messages[0].find("Sade1"), std::string::npos);
     EXPECT_NE(collector.messages[0].find("no period table"), std::string::npos);
@@ -349,7 +365,7 @@ TEST_F(DispatcherTest, FailingBuilderAbandonsThePage)
     EXPECT_EQ(surface.CurrentY, 34);
     EXPECT_EQ(surface.Font, font);
     // The framed sheet stays framed: the next page goes on a new sheet.
-    EXPECT_TRUE(OutputRun().PageStarted);
+    EXPECT_TRUE(surface.DrawnOnSheet());
     EXPECT_TRUE(PrintPage(surface, "Maitri", true));
     EXPECT_EQ(surface.SheetsDrawn(), 2);
 }

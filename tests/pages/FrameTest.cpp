@@ -51,7 +51,6 @@ TEST_F(FrameTest, PreviewFrameHasHeaderFooterAndBodyFont)
     }
 
     EXPECT_TRUE(surface.TextsContaining("(Page:").empty());
-    EXPECT_FALSE(OutputRun().PageStarted);
     EXPECT_EQ(surface.CurrentY, 1008);
     EXPECT_EQ(surface.CurrentX, 0);
     EXPECT_EQ(surface.Font.Name, "Tarvik English");
@@ -78,8 +77,7 @@ TEST_F(FrameTest, PageNumberOnlyInPrintRuns)
         const RecordedText* number = surface.FindText("(Page:3)");
         EXPECT_EQ(number != nullptr, c.numbered) << c.printRun << c.toPrinter;
         EXPECT_EQ(Config().OwnerLines, before.settings.OwnerLines);
-        EXPECT_EQ(OutputRun().PageStarted, before.run.PageStarted);
-        EXPECT_EQ(OutputRun().PagesPrinted, before.run.PagesPrinted);
+        EXPECT_EQ(OutputRun().VarshphalYear, before.run.VarshphalYear);
         if (number) {
             EXPECT_EQ(number->font.Size, 6);
             EXPECT_EQ(number->font.Name, "Tarvik English");

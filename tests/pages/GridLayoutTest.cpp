@@ -12,6 +12,7 @@
 #include "calc/Chart.h"
 #include "core/Reporter.h"
 #include "pages/ChartFrames.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 #include "pages/PainterSurface.h"
 #include "refdata/RefdataFixture.h"
@@ -51,7 +52,7 @@ protected:
     void prepare(const BirthRecord& birth, bool hindi, int style)
     {
         Native() = birth;
-        CalcChart(OutputRun().Choices());
+        Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
         OutputRun().ChartStyle = style;
         ApplyDisplayConventions(hindi);
     }

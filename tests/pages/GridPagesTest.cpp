@@ -10,6 +10,7 @@
 #include "pages/BlockFit.h"
 #include "pages/ChartFrames.h"
 #include "pages/FriendshipPage.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 #include "pages/ShodashvargaTable.h"
 #include "pages/SudarshanChakra.h"

@@ -3,6 +3,7 @@
 #include "core/SpecialFiles.h"
 #include "shell/FailingWrites.h"
 
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 #include "pages/Frame.h"
 #include "pages/PainterSurface.h"

@@ -16,6 +16,7 @@
 #include "core/Reporter.h"
 #include "pages/ChartFrames.h"
 #include "pages/Frame.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 #include "pages/PositionTables.h"
 #include "pages/PositionTexts.h"
@@ -266,7 +267,7 @@ TEST_F(PlanetTable, ComputedNodesInTheSunsOrbAreNotCombust)
         SCOPED_TRACE(c.what);
         freshState();
         Native() = c.birth;
-        CalcChart(OutputRun().Choices());
+        Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
         const auto& l = Chart().PlanetLongitudes;
         const auto cells = PlanetTableCellsOf(SiderealTable, Chart(), RunContext());
         bool nodeInOrb = false;
@@ -577,7 +578,7 @@ TEST_F(CuspTable, KPPagesUnderEveryAyanamsa)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice);
         freshState();
-        PrepareRun({.native = {DelhiBirth(1, 1, 1950, 23, 49, 43)}, .ayanamsaChoice = c.choice, .hindi = false});
+        StandRun({.native = {DelhiBirth(1, 1, 1950, 23, 49, 43)}, .ayanamsaChoice = c.choice, .hindi = false});
         const PlanetTableCells cells = PlanetTableCellsOf(KPTable, Chart(), RunContext());
         EXPECT_EQ(cells[rowOf(Moon)][1], SignText(2, Texts(OutputRun().Choices())));
         EXPECT_EQ(cells[rowOf(Moon)][2], c.moon);

@@ -5,7 +5,6 @@
 #include "PanchangFixture.h"
 
 #include "calc/Chart.h"
-#include "calc/MomentGuard.h"
 #include "calc/TimeScale.h"
 #include "panchang/Elements.h"
 #include "panchang/EndTimes.h"
@@ -169,43 +168,12 @@ TEST_F(EndTimeSearch, LeavesNativeAndTheChartAsTheyWere)
     // Her ends are those found with her as Native, and a search for Native
     // itself leaves it alone as well.
     Native() = girl;
-    CalcChart(OutputRun().Choices());
+    Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
     const StandingChart hers;
     for (std::size_t k = 0; k < std::size(searches); ++k) {
         EXPECT_EQ(searches[k](Native(), 4, 15, 0, OutputRun().Choices()), forGirl[k]) << k;
         EXPECT_TRUE(hers.Unchanged());
     }
-}
-
-TEST(NativeMomentGuard, RestoresOnEveryWayOut)
-{
-    ResetProgramState();
-    Native() = DelhiBirth();
-    CalcChart(OutputRun().Choices());
-    const BirthRecord birth = Native();
-    const ChartState chart = Chart();
-
-    auto moveAndThrow = [] {
-        const NativeMomentGuard guard;
-        Native().Year = 1950;
-        Native().Place = "Elsewhere";
-        CalcChart(OutputRun().Choices());
-        throw std::runtime_error("page abandoned");
-    };
-    EXPECT_THROW(moveAndThrow(), std::runtime_error);
-    EXPECT_EQ(Native(), birth);
-    EXPECT_TRUE(Chart() == chart);
-
-    {
-        const NativeMomentGuard guard;
-        Native().Hour = 3;
-        CalcChart(OutputRun().Choices());
-        EXPECT_EQ(guard.SavedNative(), birth);
-        EXPECT_FALSE(Chart() == chart);
-    }
-    EXPECT_EQ(Native(), birth);
-    EXPECT_TRUE(Chart() == chart);
-    ResetProgramState();
 }
 
 // Tithi and nakshatra ends against astronomy-engine

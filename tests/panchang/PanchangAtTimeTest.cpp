@@ -99,7 +99,7 @@ TEST_F(PredictedEnds, AgreeWithTheSearchAndCountOnPastMidnight)
     for (const auto& m : moments) {
         const BirthRecord birth = DelhiBirth(m.day, m.month, m.year, m.hour, m.minute, 0);
         Native() = birth;
-        CalcChart(OutputRun().Choices());
+        Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
         const double sun = Chart().PlanetLongitudes[Sun], moon = Chart().PlanetLongitudes[Moon];
         const PanchangAtTime p = CalcPanchangAtTime(birth, sun, moon, m.hour + m.minute / 60.0, OutputRun().Choices());
         const struct {

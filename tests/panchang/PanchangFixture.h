@@ -54,7 +54,7 @@ private:
 inline StandingChart BoysChartStanding()
 {
     Native() = DelhiBirth(15, 8, 1980, 10, 30);
-    CalcChart(OutputRun().Choices());
+    Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
     return {};
 }
 

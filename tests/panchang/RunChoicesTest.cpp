@@ -77,13 +77,13 @@ class RunChoicesTest : public CalcTest {};
 TEST_F(RunChoicesTest, SearchesFollowTheChoicesGivenNotTheLastRun)
 {
     const BirthRecord birth = DelhiBirth(20, 9, 2001, 12, 0, 0);
-    for (int choice : {AyanamsaLahiri, AyanamsaKP, AyanamsaRaman})
+    for (int choice : AyanamsaChoices())
         for (bool trueNode : {true, false}) {
             SCOPED_TRACE(::testing::Message() << "choice " << choice << (trueNode ? ", true node" : ", mean node"));
             OutputRun().AyanamsaChoice = choice;
             OutputRun().TrueNode = trueNode;
             const Results same = ResultsUnder(birth, ChoicesWith(choice, trueNode));
-            for (int last : {AyanamsaLahiri, AyanamsaKP, AyanamsaRaman}) {
+            for (int last : AyanamsaChoices()) {
                 OutputRun().AyanamsaChoice = last;
                 OutputRun().TrueNode = !trueNode;
                 OutputRun().PunctColon = ".";

@@ -281,7 +281,7 @@ TEST_F(AspectPages, AsManyPagesAsTheAspectsFill)
         SCOPED_TRACE(std::to_string(c.birth.Day) + "-" + std::to_string(c.birth.Month) + "-" +
                      std::to_string(c.birth.Year));
         Native() = c.birth;
-        CalcChart(OutputRun().Choices());
+        Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
         const std::vector<AspectEntry> entries = CollectAspectPredictions(Chart(), Texts(OutputRun().Choices()));
         ASSERT_EQ(entries.size(), c.entries);
         const int pages = AspectPageCount(Chart());

@@ -11,6 +11,7 @@
 #include "calc/CalcFixture.h"
 #include "calc/Chart.h"
 #include "core/Reporter.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 #include "calc/DashaPeriods.h"
 #include "refdata/RefdataFixture.h"
@@ -106,7 +107,7 @@ TEST_F(DashaLayout, PagesKeepInsideTheFrameAndApart)
     for (const auto& b : births) {
         for (bool hindi : {false, true}) {
             Native() = b.birth;
-            CalcChart(OutputRun().Choices());
+            Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
             ApplyDisplayConventions(hindi);
             OutputRun().YoginiFrom =
                 BirthDecimalYear(b.birth.Day, b.birth.Month, b.birth.Year) + b.yoginiFrom;
@@ -220,7 +221,7 @@ TEST_F(DashaLayout, YoginiAntarNamesShareOneSize)
     for (bool hindi : {false, true}) {
         SCOPED_TRACE(hindi ? "hi" : "en");
         Native() = tarvik::testing::DelhiBirth(15, 8, 1980, 10, 30);
-        CalcChart(OutputRun().Choices());
+        Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
         ApplyDisplayConventions(hindi);
         OutputRun().YoginiFrom = 1980;
         MeasuredSurface surface(72);

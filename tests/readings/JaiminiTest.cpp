@@ -7,6 +7,7 @@
 #include "calc/NameTables.h"
 #include "calc/DashaPeriods.h"
 #include "calc/DecimalYear.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 #include "readings/Jaimini.h"
 

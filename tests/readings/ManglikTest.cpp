@@ -3,6 +3,7 @@
 #include "pages/PageTestSupport.h"
 
 #include "pages/FontMap.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 #include "readings/Manglik.h"
 

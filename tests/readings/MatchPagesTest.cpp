@@ -5,6 +5,7 @@
 
 #include "calc/PanchangElements.h"
 #include "panchang/Elements.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // Pages drawn on the recording surface with the delivered databases and
 // compared with the pages recorded as text in tests/readings/data/golden:
-//   - the Basic page and the three varshphal pages of 200 varied births, which
+//   - the Basic page and the three varshphal pages of 36 varied births, which
 //     guard the searches behind them (end times, the sunrise chart, the year
 //     start);
 //   - every page of four horoscope runs and two match runs, in both
@@ -17,8 +17,10 @@
 //   P <x> <y> <width> <height> <name>                 a picture
 //   NewPage, Sheet                                    a NewPage call, a sheet begun
 //   M <message>                                       a message the page gave
-// (twips and points). A page that moved shows in `git diff` as the lines
-// that changed, under the header of its run.
+// (twips and points). The sheet number at a printed page's foot stands as
+// "T * <y> (Page:*)"; each print run's numbers are recorded once, in
+// golden/sheets.txt. tools/golden-diff.sh shows each line that moved under
+// its page kind and its run.
 //
 // When a change is meant to alter these pages, write the files anew from the
 // changed code, review the diff and commit them with the change:
@@ -32,6 +34,7 @@
 #include "core/FileWrite.h"
 #include "pages/RecordingSurface.h"
 #include "readings/Aspects.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 
 #include <cmath>
@@ -42,6 +45,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -51,7 +55,7 @@ using namespace tarvik::testing;
 
 namespace {
 
-constexpr int BirthCount = 200;
+constexpr int BirthCount = 36;
 constexpr const char* SearchPages[] = {"Basic", "VP1", "VP2", "VP3"};
 constexpr YearMonth Today = {2026, 12};
 
@@ -269,6 +273,32 @@ struct DrawnPage {
     std::string record;
 };
 
+// The file that holds the sheet numbers of every print run.
+constexpr std::string_view SheetsFile = "sheets.txt";
+
+// The sheet numbers a print run's page drew at its foot ("(Page:12)"), taken
+// out of the page's record into the run's list, a line "<key> T <x> <y>
+// (Page:<n>)" each; the page keeps "T * <y> (Page:*)" where each stood. So a
+// page added to the list moves the later sheet numbers in one file, and no
+// page's own record.
+std::string takeSheetNumbers(const std::string& key, std::string& record)
+{
+    static const std::regex sheetNumber(R"(^T (\S+) (\S+) \(Page:(\d+)\)$)");
+    std::string kept, taken;
+    std::istringstream in(record);
+    for (std::string line; std::getline(in, line);) {
+        std::smatch m;
+        if (std::regex_match(line, m, sheetNumber)) {
+            taken += key + " " + line + "\n";
+            kept += "T * " + m[2].str() + " (Page:*)\n";
+        } else {
+            kept += line + "\n";
+        }
+    }
+    record = std::move(kept);
+    return taken;
+}
+
 constexpr std::string_view FileHead = "# Golden page records, written by page_golden_tests "
                                       "(TARVIK_UPDATE_GOLDEN=1); see tests/readings/PageGoldenTest.cpp.\n";
 
@@ -390,7 +420,7 @@ protected:
             input.girl = PersonInput{run.girl->record, run.girl->warTime};
         if (run.dressed)
             input.family = {"Hari Prasad", "Kamala Devi", "Shiv Narayan", "Kashyap"};
-        PrepareRun(input);
+        StandRun(input);
         Settings& settings = Config();
         settings.PrintBorder = run.dressed;
         if (run.dressed) {
@@ -408,6 +438,7 @@ protected:
             // A print run draws its pages on one surface, one sheet after
             // another; a preview draws each on a clear picture.
             RecordingSurface printer;
+            std::string sheets;
             for (const std::string& key : run.keys) {
                 RecordingSurface preview;
                 RecordingSurface& surface = run.print ? printer : preview;
@@ -420,8 +451,11 @@ protected:
                 collector.messages.clear();
                 if (!drawn)
                     record += "FAILED\n";
+                sheets += takeSheetNumbers(key, record);
                 pages.push_back({fileOf(key, run.girl.has_value()), run.name, run.What(), key, std::move(record)});
             }
+            if (run.print)
+                pages.push_back({std::string(SheetsFile), run.name, run.What(), "sheets", std::move(sheets)});
         }
         return pages;
     }

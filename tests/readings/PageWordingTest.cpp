@@ -19,6 +19,7 @@
 #include "readings/Aspects.h"
 #include "registry/PageCatalogue.h"
 #include "pages/RunContext.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 #include "refdata/RefdataFixture.h"
 
@@ -66,7 +67,7 @@ protected:
         }
         input.native.birth = boyBirth();
         input.native.birth.Name = match ? "Boy" : "Native";
-        return PrepareRun(input);
+        return StandRun(input);
     }
 
     // The texts of every page the preview lists, page by page.
@@ -347,7 +348,7 @@ TEST_F(PageWording, APageIsInItsOwnLanguageWhateverTheProgramsState)
             Config().PrintBorder = false;
             ProgramState drawn = Program();
             drawn.run = WithDisplayConventions(drawn.run, hindi);
-            const PageContext page = PageContextOf(drawn, {}, {2026, 12});
+            const PageContext page = ContextOfState(drawn, {}, {2026, 12});
             const std::string bodyFace = page.layout.bodyFontName;
             for (const std::string& key : match ? MatchPageKeys() : HoroscopePageKeys()) {
                 const auto draw = [&](bool programInHindi) {

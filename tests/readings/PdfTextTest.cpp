@@ -10,6 +10,7 @@
 #include "calc/RunCopies.h"
 #include "core/State.h"
 #include "registry/PageCatalogue.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 #include "pages/PainterSurface.h"
 #include "ReadingPagesFixture.h"
@@ -176,7 +177,7 @@ protected:
         BirthRecord birth = DelhiBirth(15, 8, 1980, 10, 30);
         birth.Name = "Asha Sharma";
         // Each test draws in both languages, the language set before each.
-        PrepareRun({.native = {birth}, .varshphalFrom = 2025, .yoginiFrom = 1990});
+        StandRun({.native = {birth}, .varshphalFrom = 2025, .yoginiFrom = 1990});
         Config().PrintBorder = true;
         Config().OwnerLines = {"", "Velmora Astrology", "12 Temple Road, Delhi", "+91 11 2345 6789"};
     }
@@ -187,8 +188,6 @@ protected:
     {
         RunValues& run = OutputRun();
         run.BatchPrint = 1;
-        run.PageStarted = false;
-        run.PagesPrinted = 0;
         for (const std::string& key : keys)
             EXPECT_TRUE(PrintPage(surface, key, true)) << key;
     }

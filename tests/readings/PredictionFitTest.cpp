@@ -6,6 +6,7 @@
 #include "pages/ChartFrames.h"
 #include "pages/FontMap.h"
 #include "pages/Justified.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 #include "pages/Paragraphs.h"
 #include "readings/AspectPredictions.h"

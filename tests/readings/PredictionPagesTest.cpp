@@ -1,5 +1,6 @@
 #include "calc/NameTables.h"
 #include "core/Reporter.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 #include "pages/RecordingSurface.h"
 #include "readings/PredictionPages.h"

@@ -9,6 +9,7 @@
 #include "calc/Chart.h"
 #include "calc/RunCopies.h"
 #include "core/Reporter.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 #include "panchang/Elements.h"
 #include "readings/Ashtakoota.h"
@@ -124,7 +125,7 @@ protected:
 TEST_F(ReadingLayout, HoroscopePagesInBothLanguages)
 {
     for (bool hindi : {false, true}) {
-        PrepareRun({.native = {tarvik::testing::DelhiBirth(15, 8, 1980, 10, 30)}, .hindi = hindi});
+        StandRun({.native = {tarvik::testing::DelhiBirth(15, 8, 1980, 10, 30)}, .hindi = hindi});
         for (const char* key : {"Sade1", "Sade2", "Manglik"})
             expectInsideFrame(key, std::string(key) + (hindi ? " hi" : " en"));
     }

@@ -5,6 +5,7 @@
 
 #include "core/Reporter.h"
 #include "core/State.h"
+#include "pages/StateRun.h"
 #include "refdata/RefdataFixture.h"
 
 namespace tarvik::testing {

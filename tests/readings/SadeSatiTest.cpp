@@ -6,6 +6,7 @@
 #include "calc/Chart.h"
 #include "calc/RunCopies.h"
 #include "core/Reporter.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 #include "pages/RecordingSurface.h"
 #include "readings/ReadingPagesFixture.h"
@@ -227,7 +228,7 @@ TEST_F(SadeSatiPage, ThePassageRunningAtBirthFirst)
 {
     for (bool hindi : {false, true}) {
         SCOPED_TRACE(hindi ? "hi" : "en");
-        PrepareRun({.native = {MovedTo(DelhiBirth(2, 4, 1821, 6, 0, 0), 26, 55, "N", 75, 49, "E", 82.5)},
+        StandRun({.native = {MovedTo(DelhiBirth(2, 4, 1821, 6, 0, 0), 26, 55, "N", 75, 49, "E", 82.5)},
                     .hindi = hindi});
         ASSERT_EQ(SignOfLongitude(Births().BirthMoon), Pisces);
         RecordingSurface surface;

@@ -10,6 +10,7 @@
 #include "calc/Chart.h"
 #include "calc/RunCopies.h"
 #include "core/Reporter.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 #include "readings/MuddaDasha.h"
 #include "readings/VarshphalPages.h"
@@ -54,7 +55,7 @@ class VarshphalContent : public DeliveredReadingPages {
 protected:
     static void stand(const BirthRecord& birth, bool hindi, int style)
     {
-        PrepareRun({.native = {birth}, .hindi = hindi, .chartStyle = style});
+        StandRun({.native = {birth}, .hindi = hindi, .chartStyle = style});
     }
 };
 

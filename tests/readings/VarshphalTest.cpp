@@ -6,13 +6,13 @@
 
 #include "calc/CalcFixture.h"
 #include "calc/Chart.h"
-#include "calc/MomentGuard.h"
 #include "calc/RunCopies.h"
 #include "calc/TextFormat.h"
 #include "calc/TimeScale.h"
 #include "pages/Frame.h"
 #include "pages/PositionTables.h"
 #include "pages/TablePages.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 #include "readings/MuddaDasha.h"
 #include "readings/VarshphalPages.h"
@@ -60,7 +60,7 @@ double SunAtMinute(const BirthRecord& birth, long long minute)
     BirthRecord r = RecordAtMoment(birth, DateOfDayNumber(at.dayNumber), at.hour, at.minute, 0);
     r.TimeCorrection = 0;
     Native() = r;
-    CalcChart(OutputRun().Choices());
+    Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
     return Chart().PlanetLongitudes[Sun];
 }
 
@@ -70,7 +70,7 @@ double SunAtMinute(const BirthRecord& birth, long long minute)
 long long ReturnMinuteBySearch(const BirthRecord& birth, int year)
 {
     Native() = birth;
-    CalcChart(OutputRun().Choices());
+    Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
     const double target = Chart().PlanetLongitudes[Sun];
     auto reached = [&](long long m) { return std::remainder(SunAtMinute(birth, m) - target, 360.0) >= 0; };
     const int day = birth.Month == 2 && birth.Day == 29 ? 28 : birth.Day;
@@ -140,12 +140,12 @@ TEST_F(YearStartTest, TheYearChartsSunStandsOnTheBirthSun)
             OutputRun().AyanamsaChoice = ayanamsa;
             const BirthRecord birth = DelhiBirth(22, 4, 1977, 4, 5, 50);
             Native() = birth;
-            CalcChart(OutputRun().Choices());
+            Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
             const double birthSun = Chart().PlanetLongitudes[Sun];
             const auto start = FindYearStart(birth, year, ayanamsa, true);
             ASSERT_TRUE(start);
             Native() = YearStartRecord(birth, *start);
-            CalcChart(OutputRun().Choices());
+            Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
             // One second of the Sun's motion is 0.04"; a few seconds of arc allowed.
             EXPECT_NEAR(std::remainder(Chart().PlanetLongitudes[Sun] - birthSun, 360.0), 0, 2e-4);
         }
@@ -389,27 +389,20 @@ protected:
     }
 
     // A horoscope run of the birth, in English.
-    static void stand(const BirthRecord& birth) { PrepareRun({.native = {birth}, .hindi = false}); }
+    static void stand(const BirthRecord& birth) { StandRun({.native = {birth}, .hindi = false}); }
 
-    // The chart of a moment, as the driver casts it; the birth chart is put
-    // back afterwards.
+    // The chart of a moment under the run's choices.
     static ChartState chartOf(const BirthRecord& moment)
     {
-        const NativeMomentGuard guard;
-        Native() = moment;
-        CalcChart(OutputRun().Choices());
-        return Chart();
+        return ChartOf(ChartInputOf(moment, OutputRun().Choices()));
     }
 
-    // The texts of the sidereal planet table (with its frame) drawn from a
-    // chart standing in Native and Chart().
+    // The texts of the sidereal planet table (with its frame) drawn from the
+    // chart of a moment.
     static std::vector<std::string> tableTexts(const BirthRecord& moment)
     {
-        const NativeMomentGuard guard;
-        Native() = moment;
-        CalcChart(OutputRun().Choices());
         RecordingSurface table;
-        PrintPlanetTable(table, RunContext(), SiderealTable, Chart());
+        PrintPlanetTable(table, RunContext(), SiderealTable, chartOf(moment));
         return table.TextStrings();
     }
 

@@ -35,8 +35,9 @@ constexpr long long India = 221122, Nepal = 1282988, Delhi = 1273294, Kathmandu 
 
 TEST_F(BirthEntryTest, IndiaAndDelhiGiveTheZoneAndTheCoordinates)
 {
-    ASSERT_TRUE(FillNativeBirth(Entry(India, Delhi), "Male"));
-    const BirthRecord& n = Native();
+    const std::optional<BirthRecord> birth = EntryBirth(Entry(India, Delhi), "Male");
+    ASSERT_TRUE(birth);
+    const BirthRecord& n = *birth;
     EXPECT_EQ(n.Name, "Ravi Kumar");
     EXPECT_EQ(n.Place, "Delhi");
     EXPECT_EQ(n.Country, "India");
@@ -65,19 +66,20 @@ TEST_F(BirthEntryTest, ZoneMeridiansFollowTheirDirectionAndMinuteRules)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(FillNativeBirth(Entry(c.zone, c.place), "Male"));
-        EXPECT_DOUBLE_EQ(Native().ZoneMeridian, c.meridian);
-        EXPECT_DOUBLE_EQ(Native().ZoneHours, c.hours);
-        EXPECT_EQ(Native().LatMin, c.latMin);
+        const std::optional<BirthRecord> birth = EntryBirth(Entry(c.zone, c.place), "Male");
+        ASSERT_TRUE(birth);
+        EXPECT_DOUBLE_EQ(birth->ZoneMeridian, c.meridian);
+        EXPECT_DOUBLE_EQ(birth->ZoneHours, c.hours);
+        EXPECT_EQ(birth->LatMin, c.latMin);
     }
 }
 
 TEST_F(BirthEntryTest, ARowThatIsGoneIsReportedAndChangesNothing)
 {
     Native().Name = "before";
-    EXPECT_FALSE(FillNativeBirth(Entry(424242, Delhi), "Female"));
-    EXPECT_FALSE(FillNativeBirth(Entry(India, 424242), "Male"));
-    EXPECT_FALSE(FillNativeBirth(Entry(0, 0), "Male"));
+    EXPECT_FALSE(EntryBirth(Entry(424242, Delhi), "Female"));
+    EXPECT_FALSE(EntryBirth(Entry(India, 424242), "Male"));
+    EXPECT_FALSE(EntryBirth(Entry(0, 0), "Male"));
     EXPECT_EQ(messages.messages,
               (std::vector<std::string>{"Please select the Time Zone again for Female",
                                         "Please select the Place again for Male",
@@ -102,8 +104,10 @@ TEST_F(BirthEntryTest, TimeSexAndWarTimeCorrection)
         {"10:30:00 AM", 0, "-", "0", "30", 10, 30, 0, {-0.0, 30, 0}, 0.5},
         {"11:59:59 PM", 1, "+", "2", "0", 23, 59, 59, {2, 0, 0}, -2},
     };
-    ASSERT_TRUE(FillNativeBirth(Entry(India, Delhi), "Male"));
-    const BirthRecord birth = Native();
+    Native().Name = "before";
+    const std::optional<BirthRecord> read = EntryBirth(Entry(India, Delhi), "Male");
+    ASSERT_TRUE(read);
+    const BirthRecord birth = *read;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.time) + " " + c.sign + c.hours + ":" + c.minutes);
         PersonEntry e = Entry(India, Delhi, QDate(1980, 8, 15), c.time);
@@ -119,22 +123,23 @@ TEST_F(BirthEntryTest, TimeSexAndWarTimeCorrection)
         EXPECT_EQ(person->warTime, c.warTime);
         EXPECT_EQ(std::signbit(person->warTime[0]), std::string(c.sign) == "-");
         EXPECT_DOUBLE_EQ(n.TimeCorrection, c.correction);
-        // The birth as FillNativeBirth read it stays.
+        // The birth as EntryBirth read it stays.
         EXPECT_EQ(std::tie(n.Name, n.Place, n.Day, n.LatMin, n.ZoneMeridian),
                   std::tie(birth.Name, birth.Place, birth.Day, birth.LatMin, birth.ZoneMeridian));
     }
     EXPECT_FALSE(PersonInputOf(Entry(India, Delhi, QDate(1980, 8, 15), "25:00"), birth));
-    EXPECT_EQ(Native(), birth);   // read, not written
+    EXPECT_EQ(Native().Name, "before");   // the program's state is not written
 }
 
 // Clocks one hour ahead: the chart is the one of an hour earlier on standard time.
 TEST_F(BirthEntryTest, TheWarTimeCorrectionReachesTheChart)
 {
     const auto chartOf = [](const PersonEntry& e) {
-        EXPECT_TRUE(FillNativeBirth(e, "Male"));
-        const std::optional<PersonInput> person = PersonInputOf(e, Native());
+        const std::optional<BirthRecord> birth = EntryBirth(e, "Male");
+        EXPECT_TRUE(birth);
+        const std::optional<PersonInput> person = PersonInputOf(e, birth.value_or(BirthRecord{}));
         EXPECT_TRUE(person);
-        return ChartOf(ChartInputOf(person ? person->birth : Native(), 0, true));
+        return ChartOf(ChartInputOf(person ? person->birth : BirthRecord{}, 0, true));
     };
     PersonEntry summer = Entry(India, Delhi, QDate(1980, 8, 15), "10:30:00 AM");
     summer.warHours = QStringLiteral("1");

@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 #include "refdata/DamagedDatabases.h"
 
+#include "shell/prPreview.h"
 #include "shell/EntryRules.h"
 #include "shell/ModalDialogs.h"
 #include "shell/MessageBoxReporter.h"
@@ -635,7 +636,8 @@ TEST_F(MainWindowTest, VarshphalNumbersOutOfRangeAreRefusedWhenLeftAndAtPreview)
         w.mnuOutput_Click(0);
         Settle();
         EXPECT_EQ(previews, 1);
-        EXPECT_EQ(OutputRun().VarshphalFrom, QString::fromLatin1(c.from).toInt());
+        ASSERT_NE(w.Preview(), nullptr);
+        EXPECT_EQ(w.Preview()->Run().values.VarshphalFrom, QString::fromLatin1(c.from).toInt());
         previews = 0;
         messages.messages.clear();
     }
@@ -847,11 +849,13 @@ TEST_F(MainWindowTest, TheEntriesFillTheBirthRecordAndTheChart)
     w.cmbWTC[0]->setCurrentIndex(0);   // "+"
     w.cmbWTC[1]->setCurrentIndex(1);   // 1 hour
     const PersonEntry entry = w.EntryOf(0);
-    ASSERT_TRUE(FillNativeBirth(entry, PersonWord(0)));
-    const std::optional<PersonInput> person = PersonInputOf(entry, Native());
+    const std::optional<BirthRecord> birth = EntryBirth(entry, PersonWord(0));
+    ASSERT_TRUE(birth);
+    const std::optional<PersonInput> person = PersonInputOf(entry, *birth);
     ASSERT_TRUE(person);
-    PrepareRun({.native = *person, .family = FamilyLinesOf(w.Family()), .ayanamsaChoice = w.Choices().ayanamsa});
-    const BirthRecord& n = Native();
+    const PreparedRun run =
+        PrepareRun({.native = *person, .family = FamilyLinesOf(w.Family()), .ayanamsaChoice = w.Choices().ayanamsa});
+    const BirthRecord& n = run.births.Native;
     EXPECT_EQ(n.Name, "Ravi Kumar");
     EXPECT_EQ(n.Place, "Delhi");
     EXPECT_EQ(n.Country, "India");
@@ -862,11 +866,11 @@ TEST_F(MainWindowTest, TheEntriesFillTheBirthRecordAndTheChart)
     EXPECT_EQ(std::tie(n.Day, n.Month, n.Year, n.Hour, n.Minute, n.Second),
               std::make_tuple(15, 8, 1980, 10, 30, 0));
     EXPECT_DOUBLE_EQ(n.TimeCorrection, -1);
-    EXPECT_EQ(Births().NativeWarTime, (WarTime{1, 0, 0}));
-    EXPECT_NEAR(Chart().PlaceLatitude, 28 + 39 / 60.0, 1e-9);
-    EXPECT_EQ(Births().BirthMoon, Chart().PlanetLongitudes[8]);
-    EXPECT_EQ(Births().Father, w.txtFather->text().toStdString());
-    EXPECT_EQ(Births().Gotra, w.txtGotra->text().toStdString());
+    EXPECT_EQ(run.births.NativeWarTime, (WarTime{1, 0, 0}));
+    EXPECT_NEAR(run.chart.PlaceLatitude, 28 + 39 / 60.0, 1e-9);
+    EXPECT_EQ(run.births.BirthMoon, run.chart.PlanetLongitudes[8]);
+    EXPECT_EQ(run.births.Father, w.txtFather->text().toStdString());
+    EXPECT_EQ(run.births.Gotra, w.txtGotra->text().toStdString());
 }
 
 TEST_F(MainWindowTest, TheNewPlaceButtonWantsAZoneAndAnEditor)

@@ -7,6 +7,8 @@
 #include "ShellFixture.h"
 
 #include "shell/ModalDialogs.h"
+#include "pages/StateRun.h"
+#include "shell/frmOptions.h"
 #include "shell/prPreview.h"
 
 #include <QComboBox>
@@ -93,7 +95,7 @@ protected:
         return shown > before;
     }
 
-    // The page list's titles, and the keys PageKeys holds for them.
+    // The page list's titles, and the keys its entries carry.
     static std::vector<std::string> ListTitles(const QComboBox* list)
     {
         std::vector<std::string> titles;
@@ -103,8 +105,10 @@ protected:
     }
     static std::vector<std::string> ListKeys(const QComboBox* list)
     {
-        const std::vector<std::string>& keys = OutputRun().PageKeys;
-        return {keys.begin(), keys.begin() + list->count()};
+        std::vector<std::string> keys;
+        for (int k = 0; k < list->count(); ++k)
+            keys.push_back(list->itemData(k).toString().toStdString());
+        return keys;
     }
 
     int shown = 0;
@@ -122,11 +126,17 @@ protected:
         .showModal =
             [this](QDialog& d) {
                 ++shown;
+                // The run the window was handed stands in the program's
+                // state, where the tests read what it holds.
                 if (auto* preview = dynamic_cast<prPreview*>(&d)) {
+                    StandInState(preview->Run());
                     if (whileShown)
                         whileShown(*preview);
-                } else if (whileOther) {
-                    whileOther(d);
+                } else {
+                    if (auto* options = dynamic_cast<frmOptions*>(&d))
+                        StandInState(options->Run());
+                    if (whileOther)
+                        whileOther(d);
                 }
             },
         .choosePrinter =

@@ -1,5 +1,5 @@
 // The output run of Print Preview: the checks and their order, the age
-// question, the page list and PageKeys, the year list, the run values and
+// question, the page list and its keys, the year list, the run values and
 // the persons' charts.
 
 #include "OutputFixture.h"
@@ -91,7 +91,6 @@ TEST_F(OutputRunTest, EachPersonsEntriesAreCheckedBeforeAnythingChanges)
         // Nothing of a run has begun.
         EXPECT_EQ(w.Preview(), nullptr);
         EXPECT_EQ(Native().Name, "");
-        EXPECT_EQ(OutputRun().PageKeys[0], "");
         Stop();
         ResetProgramState();
         Program().ProgramFolder = folder.Path().string();
@@ -126,20 +125,19 @@ TEST_F(OutputRunTest, PersonsUnder18CalendarYearsAreAskedAbout)
         std::deque<Answer> answers;
         std::vector<std::string> questions;
         bool shown;
-        const char* native;   // whose record Native holds at the end
     } cases[] = {
-        {"17, continued", false, seventeen, adult, {Answer::Yes}, {asked17}, true, "Boy"},
-        {"17, declined", false, seventeen, adult, {Answer::No}, {asked17}, false, "Boy"},
-        {"18 before the birthday", false, eighteen, adult, {}, {}, true, "Boy"},
+        {"17, continued", false, seventeen, adult, {Answer::Yes}, {asked17}, true},
+        {"17, declined", false, seventeen, adult, {Answer::No}, {asked17}, false},
+        {"18 before the birthday", false, eighteen, adult, {}, {}, true},
         // A birth still to come is no native to warn about (no "around -74 years").
-        {"born tomorrow", false, QDate::currentDate().addDays(1), adult, {}, {}, true, "Boy"},
-        {"born 74 years ahead", false, QDate::currentDate().addYears(74), adult, {}, {}, true, "Boy"},
-        {"a girl born next year", true, adult, QDate::currentDate().addYears(1), {}, {}, true, "Boy"},
+        {"born tomorrow", false, QDate::currentDate().addDays(1), adult, {}, {}, true},
+        {"born 74 years ahead", false, QDate::currentDate().addYears(74), adult, {}, {}, true},
+        {"a girl born next year", true, adult, QDate::currentDate().addYears(1), {}, {}, true},
         // The girl's answer ends the run before the boy is read.
-        {"girl 17 declined", true, seventeen, seventeen, {Answer::No}, {asked17}, false, "Girl"},
-        {"girl 18, boy 17 continued", true, seventeen, eighteen, {Answer::Yes}, {asked17}, true, "Boy"},
+        {"girl 17 declined", true, seventeen, seventeen, {Answer::No}, {asked17}, false},
+        {"girl 18, boy 17 continued", true, seventeen, eighteen, {Answer::Yes}, {asked17}, true},
         {"both 17, both continued", true, seventeen, seventeen, {Answer::Yes, Answer::Yes}, {asked17, asked17},
-         true, "Boy"},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -150,10 +148,12 @@ TEST_F(OutputRunTest, PersonsUnder18CalendarYearsAreAskedAbout)
         w.txtDOB[1]->setDate(c.girl);
         messages.questions.clear();
         messages.answers = c.answers;
+        Native().Name = "before";
 
         EXPECT_EQ(PressPreview(w), c.shown);
         EXPECT_EQ(messages.questions, c.questions);
-        EXPECT_EQ(Native().Name, c.native);
+        // A run that ended wrote no person anywhere; one shown is the boy's.
+        EXPECT_EQ(Native().Name, c.shown ? "Boy" : "before");
         EXPECT_TRUE(messages.messages.empty());
         Stop();
     }
@@ -178,18 +178,16 @@ TEST_F(OutputRunTest, ThePageListAndPageKeysFollowTheCatalogueOfTheMode)
         const prPreview& p = *w.Preview();
         std::vector<std::string> titles, keys;
         for (const CatalogueRow& row :
-             PageCatalogue(r.match, OutputKind::Preview, r.match ? UsualAspectPages : AspectPageCount(Chart()))) {
+             PageCatalogue(r.match, OutputKind::Preview, r.match ? UsualAspectPages : AspectPageCount(p.Run().chart))) {
             titles.push_back(row.title);
             keys.push_back(row.key);
         }
         EXPECT_EQ(ListTitles(p.ComboBox1), titles);
         EXPECT_EQ(ListKeys(p.ComboBox1), keys);
         EXPECT_EQ(p.ComboBox1->currentIndex(), 0);
-        EXPECT_EQ(OutputRun().MatchMode, r.match);
+        EXPECT_EQ(p.Run().values.MatchMode, r.match);
         EXPECT_EQ(p.ComboBox2->isHidden(), !r.yearsShown);
     }
-    // The horoscope run's keys above the match's five stay, out of reach.
-    EXPECT_EQ(OutputRun().PageKeys[5], "Maitri");
     EXPECT_TRUE(messages.messages.empty());
 }
 
@@ -346,11 +344,12 @@ TEST_F(OutputRunTest, ARunIsMadeFromTheEntriesItIsGiven)
     ASSERT_TRUE(run);
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(w.cmbPlaces[0]->currentText(), QStringLiteral("Delhi"));
-    EXPECT_EQ(Native().Place, "Mumbai");
-    EXPECT_EQ(std::tie(Native().Day, Native().Month, Native().Year, Native().Hour, Native().Minute),
+    const BirthRecord& native = run->prepared.births.Native;
+    EXPECT_EQ(native.Place, "Mumbai");
+    EXPECT_EQ(std::tie(native.Day, native.Month, native.Year, native.Hour, native.Minute),
               std::make_tuple(5, 3, 1970, 14, 30));
-    EXPECT_EQ(Births().Gotra, "Bharadwaj");
-    const RunValues& values = OutputRun();
+    EXPECT_EQ(run->prepared.births.Gotra, "Bharadwaj");
+    const RunValues& values = run->prepared.values;
     EXPECT_EQ(std::tie(values.AyanamsaChoice, values.TrueNode, values.ChartStyle, values.LanguageHindi),
               std::make_tuple(1, false, 1, false));
     EXPECT_EQ(std::tie(values.VarshphalFrom, values.VarshphalYear, values.VarshphalYears), std::make_tuple(2030, 2030, 2));

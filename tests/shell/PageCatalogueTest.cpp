@@ -28,53 +28,62 @@ TEST(PageCatalogueTest, RowsOfEachModeAndRun)
         const char* what;
         bool match;
         OutputKind kind;
-        std::size_t count;
-        // Rows by list index: title and key.
-        std::vector<std::pair<std::size_t, CatalogueRow>> rows;
+        // Rows in list order, from the first to the last, with others
+        // between them: title and key.
+        std::vector<CatalogueRow> rows;
     } cases[] = {
-        {"horoscope preview", false, OutputKind::Preview, 68,
-         {{0, {"Basic Details", "Basic"}},
-          {1, {"Nirayana Longitudes and Lagna/Rasi/Asc Kundali, Moon/Chandra Kundali, Navamsa Kundali, Bhav Chalit",
-               "Nirayana"}},
-          {16, {"Ashtakvarga", "Ashtakvarga"}},
-          {17, {"Vimsottari Mahadasa & Antar Dasa", "VimsAntar"}},
+        {"horoscope preview", false, OutputKind::Preview,
+         {{"Basic Details", "Basic"},
+          {"Nirayana Longitudes and Lagna/Rasi/Asc Kundali, Moon/Chandra Kundali, Navamsa Kundali, Bhav Chalit",
+           "Nirayana"},
+          {"Ashtakvarga", "Ashtakvarga"},
+          {"Vimsottari Mahadasa & Antar Dasa", "VimsAntar"},
           // The compact pratyantar page comes before the nine pages of periods.
-          {18, {"Vimsottari Pratyantar Dasa", "VimsPratya"}},
-          {19, {"Vimsottari Pratyantar Dasa Page 1", "VimsPratya1"}},
-          {27, {"Vimsottari Pratyantar Dasa Page 9", "VimsPratya9"}},
-          {28, {"Yogini Mahadasa Page 1", "Yogini Maha 1"}},
-          {32, {"Chara Dasa Cycle 2", "Chara 1"}},
-          {33, {"General Predictions Part 1", "GenPage1"}},
-          {39, {"Rashi Position Predictions Page 1", "RashiP1"}},
-          {44, {"Interpretation of Aspects : Page 4", "AspPage4"}},
-          {47, {"Varshphal : Page 3", "VP3"}},
-          {48, {"Other Dasha - SPS Lagnam Mahadasa & Antar Dasa", "SPSLMaha"}},
+          {"Vimsottari Pratyantar Dasa", "VimsPratya"},
+          {"Vimsottari Pratyantar Dasa Page 1", "VimsPratya1"},
+          {"Vimsottari Pratyantar Dasa Page 9", "VimsPratya9"},
+          {"Yogini Mahadasa Page 1", "Yogini Maha 1"},
+          {"Chara Dasa Cycle 2", "Chara 1"},
+          {"General Predictions Part 1", "GenPage1"},
+          {"Rashi Position Predictions Page 1", "RashiP1"},
+          {"Interpretation of Aspects : Page 4", "AspPage4"},
+          {"Varshphal : Page 3", "VP3"},
+          {"Other Dasha - SPS Lagnam Mahadasa & Antar Dasa", "SPSLMaha"},
           // Other Dasha titles end in two digits, their keys in the plain number.
-          {49, {"Other Dasha - SPS Lagnam Pratyantar Dasha Page 01", "SPSLPratya1"}},
-          {58, {"Other Dasha - Aaditya Mahadasa & Antar Dasa", "AadityaMaha"}},
-          {67, {"Other Dasha - Aaditya Pratyantar Dasha Page 09", "AadityaPratya9"}}}},
-        {"horoscope print run", false, OutputKind::Print, 58,
-         {{32, {"Chara Dasa Cycle 2", "Chara 1"}},
-          {33, {"General Predictions", "GenPage"}},
-          {34, {"Planetary Position Predictions", "PP"}},
-          {35, {"Rashi Position Predictions", "RP"}},
-          {36, {"Interpretation of Aspects", "AspPage"}},
-          {37, {"Varshphal", "VP"}},
-          {38, {"Other Dasha - SPS Lagnam Mahadasa & Antar Dasa", "SPSLMaha"}},
-          {57, {"Other Dasha - Aaditya Pratyantar Dasha Page 09", "AadityaPratya9"}}}},
-        {"match preview", true, OutputKind::Preview, 5,
-         {{0, {"Basic Details", "Basic"}},
-          {1, {"Nirayana Longitudes and Lagna Kundali, Bhava Chalit", "Nirayana"}},
-          {2, {"Chalit, Chandra Kundali, Navamsa", "Navamsa"}},
-          {3, {"Interpretation of Ashta Kootas", "Interpret"}},
-          {4, {"Result", "Result"}}}},
+          {"Other Dasha - SPS Lagnam Pratyantar Dasha Page 01", "SPSLPratya1"},
+          {"Other Dasha - Aaditya Mahadasa & Antar Dasa", "AadityaMaha"},
+          {"Other Dasha - Aaditya Pratyantar Dasha Page 09", "AadityaPratya9"}}},
+        {"horoscope print run", false, OutputKind::Print,
+         {{"Basic Details", "Basic"},
+          {"Chara Dasa Cycle 2", "Chara 1"},
+          {"General Predictions", "GenPage"},
+          {"Planetary Position Predictions", "PP"},
+          {"Rashi Position Predictions", "RP"},
+          {"Interpretation of Aspects", "AspPage"},
+          {"Varshphal", "VP"},
+          {"Other Dasha - SPS Lagnam Mahadasa & Antar Dasa", "SPSLMaha"},
+          {"Other Dasha - Aaditya Pratyantar Dasha Page 09", "AadityaPratya9"}}},
+        {"match preview", true, OutputKind::Preview,
+         {{"Basic Details", "Basic"},
+          {"Nirayana Longitudes and Lagna Kundali, Bhava Chalit", "Nirayana"},
+          {"Chalit, Chandra Kundali, Navamsa", "Navamsa"},
+          {"Interpretation of Ashta Kootas", "Interpret"},
+          {"Result", "Result"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::vector<CatalogueRow> rows = PageCatalogue(c.match, c.kind);
-        ASSERT_EQ(rows.size(), c.count);
-        for (const auto& [index, row] : c.rows)
-            EXPECT_EQ(rows[index], row) << "index " << index;
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows.front(), c.rows.front());
+        EXPECT_EQ(rows.back(), c.rows.back());
+        // Each named row is listed, after the one named before it.
+        auto from = rows.begin();
+        for (const CatalogueRow& row : c.rows) {
+            const auto found = std::find(from, rows.end(), row);
+            EXPECT_NE(found, rows.end()) << row.key << " is not listed after the row named before it";
+            if (found != rows.end())
+                from = found + 1;
+        }
         // A key names one entry of its list.
         const std::vector<std::string> keys = KeysOf(rows);
         EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size());

@@ -6,7 +6,9 @@
 #include "OutputFixture.h"
 
 #include "registry/PageCatalogue.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
+#include "shell/PageList.h"
 #include "shell/TextFile.h"
 #include "shell/frmOptions.h"
 
@@ -45,11 +47,11 @@ protected:
             auto* options = dynamic_cast<frmOptions*>(&d);
             ASSERT_NE(options, nullptr);
             ++opened;
-            options->SetPageDrawer([this](Surface& s, const std::string& key, bool toPrinter,
-                                          const PageOptions& pageOptions) {
-                const bool before = OutputRun().PageStarted;
-                const bool drawn = PrintPage(s, key, toPrinter, pageOptions);
-                printed.push_back({key, pageOptions.varshphalYear.value_or(OutputRun().VarshphalYear), before,
+            options->SetPageDrawer([this](Surface& s, const PreparedRun& run, const std::string& key,
+                                          bool toPrinter, const PageOptions& pageOptions) {
+                const bool before = s.DrawnOnSheet();
+                const bool drawn = tarvik::PrintPage(s, run, Config(), key, toPrinter, pageOptions);
+                printed.push_back({key, pageOptions.varshphalYear.value_or(run.values.VarshphalYear), before,
                                    "(Page:" + std::to_string(pageOptions.sheetNumber.value_or(s.Page())) + ")"});
                 return drawn;
             });
@@ -62,7 +64,7 @@ protected:
     static int RowOf(const frmOptions& d, const std::string& key)
     {
         for (int k = 0; k < d.ListBox1->count(); ++k)
-            if (OutputRun().PageKeys[k] == key)
+            if (PageKeyAt(*d.ListBox1, k) == key)
                 return k;
         return -1;
     }
@@ -107,10 +109,9 @@ TEST_F(PageSelectionTest, PrintListsTheModesPagesAllChosen)
             EXPECT_EQ(d.parentWidget(), &w);
             const std::vector<CatalogueRow> rows = PageCatalogue(match, OutputKind::Print);
             ASSERT_EQ(d.ListBox1->count(), static_cast<int>(rows.size()));
-            EXPECT_EQ(d.ListBox1->count(), match ? 5 : 58);
             for (int k = 0; k < d.ListBox1->count(); ++k) {
                 EXPECT_EQ(d.ListBox1->item(k)->text().toStdString(), rows[static_cast<std::size_t>(k)].title);
-                EXPECT_EQ(OutputRun().PageKeys[k], rows[static_cast<std::size_t>(k)].key);
+                EXPECT_EQ(PageKeyAt(*d.ListBox1, k), rows[static_cast<std::size_t>(k)].key);
                 EXPECT_TRUE(d.Selected(k)) << k;
             }
             EXPECT_EQ(OutputRun().BatchPrint, 1);
@@ -148,9 +149,6 @@ TEST_F(PageSelectionTest, OkPrintsTheChosenPagesAsOneJobInListOrder)
     EXPECT_EQ(printed, expected);
     EXPECT_EQ(PdfPages(pdf), 12);
     EXPECT_EQ(PdfTitle(pdf), QStringLiteral("Ravi Kumar - Horoscope"));
-    // Each year's pages were handed their year: the run's stays the first.
-    EXPECT_EQ(OutputRun().VarshphalYear, 2024);
-    EXPECT_EQ(OutputRun().PagesPrinted, 12);
     EXPECT_EQ(messages.messages, std::vector<std::string>{});
 }
 
@@ -250,13 +248,17 @@ TEST_F(PageSelectionTest, ARunThatPrintsNothingSendsNoJob)
         {"no annual-chart year",
          [](frmOptions& d) {
              Choose(d, {"VP"});
-             OutputRun().VarshphalYears = 0;
+             PreparedRun run = d.Run();
+             run.values.VarshphalYears = 0;
+             d.SetRun(run);
              d.cmdOK->click();
          },
          1, true, 0},
         {"more annual-chart years than a run prints",
          [](frmOptions& d) {
-             OutputRun().VarshphalYears = 255;
+             PreparedRun run = d.Run();
+             run.values.VarshphalYears = 255;
+             d.SetRun(run);
              d.cmdOK->click();
          },
          0, false, 1},
@@ -357,7 +359,8 @@ TEST_F(PageSelectionTest, ARunShowsItsProgressAndCancelLeavesNoFile)
         d.show();
         Choose(d, {"Basic", "Nirayana", "Sade1", "Chara 1"});
         int pages = 0;
-        d.SetPageDrawer([&](Surface& s, const std::string& key, bool toPrinter, const PageOptions&) -> bool {
+        d.SetPageDrawer([&](Surface& s, const PreparedRun& run, const std::string& key, bool toPrinter,
+                            const PageOptions&) -> bool {
             auto* progress = d.findChild<QProgressDialog*>(QStringLiteral("printProgress"));
             EXPECT_NE(progress, nullptr);
             if (progress) {
@@ -374,7 +377,7 @@ TEST_F(PageSelectionTest, ARunShowsItsProgressAndCancelLeavesNoFile)
                     }
                 }
             }
-            return PrintPage(s, key, toPrinter);
+            return tarvik::PrintPage(s, run, Config(), key, toPrinter);
         });
         d.cmdOK->click();
         EXPECT_TRUE(d.isVisible());   // back to the choices
@@ -402,7 +405,8 @@ TEST_F(PageSelectionTest, APageSetKeepsTheChoicesOfTheList)
         std::string error;
         const std::optional<QStringList> lines = ReadTextLines(set, error);
         ASSERT_TRUE(lines);
-        ASSERT_EQ(lines->size(), 2 * 58);
+        // A key and a choice for each row of the print list.
+        ASSERT_EQ(lines->size(), 2 * static_cast<qsizetype>(PageCatalogue(false, OutputKind::Print).size()));
         EXPECT_EQ(lines->mid(0, 6), (QStringList{"Basic", " 1 ", "Nirayana", " 0 ", "Sayana", " 1 "}));
 
         const std::vector<bool> chosen = Choices(d);
@@ -490,9 +494,10 @@ TEST_F(PageSelectionTest, AClickOrSpaceTurnsAnEntrysChoiceOver)
         QTest::keyClick(list, Qt::Key_Space);
         EXPECT_TRUE(d.Selected(3));
         d.cmdReset->click();
-        EXPECT_EQ(Choices(d), std::vector<bool>(58, false));
+        const std::size_t rows = PageCatalogue(false, OutputKind::Print).size();
+        EXPECT_EQ(Choices(d), std::vector<bool>(rows, false));
         d.cmdSelect->click();
-        EXPECT_EQ(Choices(d), std::vector<bool>(58, true));
+        EXPECT_EQ(Choices(d), std::vector<bool>(rows, true));
         d.cmdCancel->click();
     });
 }

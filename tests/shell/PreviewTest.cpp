@@ -5,6 +5,9 @@
 
 #include "readings/Aspects.h"
 
+#include "registry/PageCatalogue.h"
+#include "shell/PageList.h"
+#include "pages/StateRun.h"
 #include "registry/PageDispatcher.h"
 #include "pages/Surface.h"
 
@@ -37,9 +40,10 @@ protected:
     {
         EXPECT_TRUE(PressPreview(w));
         prPreview& p = *w.Preview();
-        p.SetPageDrawer([this](Surface& s, const std::string& key, bool toPrinter, const PageOptions& options) {
-            drawn.push_back({key, toPrinter, options.varshphalYear.value_or(OutputRun().VarshphalYear)});
-            return PrintPage(s, key, toPrinter, options);
+        p.SetPageDrawer([this](Surface& s, const PreparedRun& run, const std::string& key, bool toPrinter,
+                               const PageOptions& options) {
+            drawn.push_back({key, toPrinter, options.varshphalYear.value_or(run.values.VarshphalYear)});
+            return tarvik::PrintPage(s, run, Config(), key, toPrinter, options);
         });
         return p;
     }
@@ -63,13 +67,13 @@ TEST_F(PreviewTest, EachSelectionDrawsItsPageOnceOnTheScreen)
     std::vector<Drawn> expected{{"Basic", false, 2024}};
     for (int k = 1; k < p.ComboBox1->count(); ++k) {
         p.ComboBox1->setCurrentIndex(k);
-        expected.push_back({OutputRun().PageKeys[k], false, 2024});
+        expected.push_back({*PageKeyAt(*p.ComboBox1, k), false, 2024});
     }
     EXPECT_EQ(drawn, expected);
 
     // Another year draws the page shown again, whatever page it is.
     int vp2 = 0;   // "Varshphal : Page 2"
-    while (vp2 < p.ComboBox1->count() && OutputRun().PageKeys[vp2] != "VP2")
+    while (vp2 < p.ComboBox1->count() && PageKeyAt(*p.ComboBox1, vp2) != "VP2")
         ++vp2;
     ASSERT_LT(vp2, p.ComboBox1->count());
     p.ComboBox1->setCurrentIndex(vp2);
@@ -78,7 +82,8 @@ TEST_F(PreviewTest, EachSelectionDrawsItsPageOnceOnTheScreen)
     p.ComboBox2->setCurrentIndex(2);
     p.ComboBox1->setCurrentIndex(vp2);
     EXPECT_EQ(drawn, (std::vector<Drawn>{{"Nirayana", false, 2026}, {"VP2", false, 2026}}));
-    EXPECT_EQ(OutputRun().VarshphalYear, 2026);
+    // The year reaches the page with it; the run's own stays the first.
+    EXPECT_EQ(p.Run().values.VarshphalYear, 2024);
     EXPECT_TRUE(messages.messages.empty());
 }
 
@@ -250,7 +255,7 @@ TEST_F(PreviewTest, AUserWalksEveryPageOfAHoroscopeAndAMatch)
                     for (int x = 0; x < sheet.width(); x += 4)
                         ink += row[x] < 128;
                 }
-                EXPECT_GT(ink, 100) << OutputRun().PageKeys[k];
+                EXPECT_GT(ink, 100) << *PageKeyAt(*p.ComboBox1, k);
                 ++pages;
                 if (!shots.isEmpty()) {
                     QDir().mkpath(shots);
@@ -261,8 +266,8 @@ TEST_F(PreviewTest, AUserWalksEveryPageOfAHoroscopeAndAMatch)
             p.close();
         };
         ASSERT_TRUE(PressPreview(w));
-        // 64 pages and the aspect pages the sample chart fills.
-        EXPECT_EQ(pages, c.match ? 5 : 64 + AspectPageCount(Chart()));
+        // Every page of the preview's list, with the aspect pages the sample chart fills.
+        EXPECT_EQ(pages, static_cast<int>(PageCatalogue(c.match, OutputKind::Preview, AspectPageCount(Chart())).size()));
         // Every caption was found and every page drawn.
         EXPECT_EQ(messages.messages, std::vector<std::string>{});
         messages.messages.clear();

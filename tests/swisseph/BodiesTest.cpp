@@ -72,7 +72,7 @@ TEST(SwissBodies, EveryBodyAndNodeUnderTheThreeAyanamsasAtTheMomentAndAnHourLate
     ChartState chart;
     for (int i = 0; i < Births; ++i) {
         const BirthRecord birth = RandomBirth(random);
-        for (int choice : {AyanamsaLahiri, AyanamsaKP, AyanamsaRaman})
+        for (int choice : AyanamsaChoices())
             for (bool trueNode : {true, false}) {
                 ComputeChart(ChartInputOf(birth, choice, trueNode), chart);
                 const double jd = JulianDayOfChart(chart);
@@ -128,10 +128,10 @@ TEST(SwissAyanamsas, TheThreeMeanAyanamsasWithinAHundredthOfASecond)
     SwissEphemeris swiss;
     double worst[3] = {0, 0, 0};
     for (double jd = JulianDayOf(DayNumber(1, 11, 1789), 0); jd < JulianDayOf(DayNumber(1, 4, 2331), 0); jd += 7.3)
-        for (int choice : {AyanamsaLahiri, AyanamsaKP, AyanamsaRaman})
+        for (int choice : AyanamsaChoices())
             worst[choice] = std::max(worst[choice], std::fabs(ArcsecondsApart(MeanAyanamsa(choice, CenturiesOfJulianDay(jd)),
                                                                                swiss.Ayanamsa(choice, jd, true))));
-    for (int choice : {AyanamsaLahiri, AyanamsaKP, AyanamsaRaman}) {
+    for (int choice : AyanamsaChoices()) {
         std::printf("%s mean ayanamsa: worst %.5f\"\n", ChoiceNames[choice], worst[choice]);
         EXPECT_LE(worst[choice], 0.01) << ChoiceNames[choice];
     }

@@ -196,7 +196,7 @@ TEST(SwissMoments, LunarMonthsFollowSwissEphemerisLunations)
     const char* const Names[12] = {"CHAITRA", "VAISAKHA", "JYAISTHA", "ASADHA", "SRAVANA", "BHADRA",
                                    "ASVINA", "KARTIKA", "MARGSHIRSH", "PAUSA", "MAGHA", "PHALGUNA"};
     int added = 0;
-    for (int choice : {AyanamsaLahiri, AyanamsaKP, AyanamsaRaman})
+    for (int choice : AyanamsaChoices())
         for (int year : {1823, 1915, 2023, 2064, 2143, 2167}) {
             auto elongation = [&](double jd) {
                 return std::remainder(swiss.Longitude(SE_MOON, jd, choice) - swiss.Longitude(SE_SUN, jd, choice), 360.0);

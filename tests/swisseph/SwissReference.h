@@ -89,7 +89,7 @@ public:
 
     static int Mode(int choice)
     {
-        return choice == AyanamsaKP ? SE_SIDM_KRISHNAMURTI : choice == AyanamsaRaman ? SE_SIDM_RAMAN : SE_SIDM_LAHIRI;
+        return AyanamsaOf(choice).sweSiderealMode;
     }
 
     // The library's body of a body of the computation order (Rahu the true or

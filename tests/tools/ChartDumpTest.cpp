@@ -216,7 +216,7 @@ TEST(ChartJsonTest, ChartStateUnderItsOwnNamesReadingBackExactly)
     EXPECT_EQ(json.back(), '}');
     EXPECT_EQ(json.find('\n'), std::string::npos);
 
-    const ChartState& c = Chart();
+    const ChartState c = ChartOf(ChartInputOf(p.request->birth, p.request->ayanamsaChoice, p.request->trueNode));
     struct ArrayKey { const char* key; std::vector<double> expected; };
     const ArrayKey keys[] = {
         {"PlanetLongitudes", {c.PlanetLongitudes.begin(), c.PlanetLongitudes.end()}},
@@ -306,7 +306,7 @@ TEST(ChartJsonTest, DivisionsRelationshipsPanchangAndKPCuspsOfTheSameChart)
     const ParsedOptions p = ParseOptions(delhiArgs());
     ASSERT_TRUE(p.request);
     const std::string json = ChartJson(*p.request);
-    const ChartState& c = Chart();
+    const ChartState c = ChartOf(ChartInputOf(p.request->birth, p.request->ayanamsaChoice, p.request->trueNode));
 
     // Tables keep the chart state's index ranges, row by row.
     const std::vector<std::string> shodash = flatValues(json, "ShodashVargaSigns", false);

@@ -5,7 +5,7 @@
 #include "calc/PanchangElements.h"
 #include "calc/Sunrise.h"
 #include "calc/TimeScale.h"
-#include "core/State.h"
+#include "core/RunValues.h"
 #include "panchang/Elements.h"
 #include "panchang/EndTimes.h"
 #include "panchang/HinduCalendar.h"
@@ -185,11 +185,19 @@ void JsonObject::textTable(std::string_view k, const std::string* cells, int row
 
 namespace {
 
+// One birth as the keys are written from it: the request, the run's
+// choices and the chart cast under them.
+struct Dumped {
+    const DumpRequest& request;
+    RunChoices choices;
+    ChartState chart;
+};
+
 // The chart state of the driver, under its own names.
-void writeChartState(JsonObject& json, const DumpRequest& request)
+void writeChartState(JsonObject& json, const Dumped& d)
 {
-    const ChartState& c = Chart();
-    const BirthRecord& b = request.birth;
+    const ChartState& c = d.chart;
+    const BirthRecord& b = d.request.birth;
     json.numbers("PlanetLongitudes", c.PlanetLongitudes);
     json.numbers("HouseCusps", c.HouseCusps);
     json.numbers("BhavaSandhi", c.BhavaSandhi);
@@ -204,41 +212,39 @@ void writeChartState(JsonObject& json, const DumpRequest& request)
     json.number("ZoneMeridianDeg", c.ZoneMeridianDeg);
 }
 
-void writeSunrise(JsonObject& json, const DumpRequest&)
+void writeSunrise(JsonObject& json, const Dumped& d)
 {
-    json.numbers("CalcSunrise", SunriseOf(Native(), Chart()));
+    json.numbers("CalcSunrise", SunriseOf(d.request.birth, d.chart));
 }
 
 // The divisional charts and relationships of the driver's run, indexed as
 // the chart state holds them (row and column 0 included).
-void writeDivisions(JsonObject& json, const DumpRequest&)
+void writeDivisions(JsonObject& json, const Dumped& d)
 {
-    const ChartState& c = Chart();
+    const ChartState& c = d.chart;
     json.integerRows("ShodashVargaSigns", &c.ShodashVargaSigns[0][0], 17, 11);
     json.integerRows("SaptavargaSigns", &c.SaptavargaSigns[0][0], 14, 8);
     json.textTable("FriendshipTable", &c.FriendshipTable[0][0][0], 10, 10, 4);
 }
 
-void writePanchangElements(JsonObject& json, const DumpRequest&)
+void writePanchangElements(JsonObject& json, const Dumped& d)
 {
-    json.numbers("CalcPanchangElements", CalcPanchangElements());
+    json.numbers("CalcPanchangElements", PanchangElementsOf(d.chart).elements);
 }
 
-// The KP cusps start from the birth ascendant and ayanamsa that the output
-// run copies from the chart, so they are taken from this chart the same way.
-void writeKPCusps(JsonObject& json, const DumpRequest&)
+// The K.P. cusps of the chart, from its own ascendant and ayanamsa.
+void writeKPCusps(JsonObject& json, const Dumped& d)
 {
-    Births().BirthLagna = Chart().HouseCusps[1];
-    Births().BirthAyanamsa = Chart().PlanetLongitudes[AyanamsaSlot];
-    if (!CalcKPChart()) {
+    const KPCuspChart kp = KPCuspsOf(d.chart);
+    if (!kp.cast) {
         // Inside the polar circles no K.P. cusps can be cast: every entry is null.
-        const std::vector<double> none(Chart().KPCusps.size(), std::nan(""));
+        const std::vector<double> none(kp.cusps.size(), std::nan(""));
         json.numbers("KPCusps", none);
-        json.numbers("KPHouseSigns", std::span(none).first(Chart().KPHouseSigns.size()));
+        json.numbers("KPHouseSigns", std::span(none).first(kp.signs.size()));
         return;
     }
-    json.numbers("KPCusps", Chart().KPCusps);
-    json.numbers("KPHouseSigns", Chart().KPHouseSigns);
+    json.numbers("KPCusps", kp.cusps);
+    json.numbers("KPHouseSigns", kp.signs);
 }
 
 // One panchang element at birth: its number, key, display text and the
@@ -254,12 +260,13 @@ JsonObject element(int number, std::string_view key, const std::string& text, co
 }
 
 // The panchang block of the Basic page for the birth moment.
-void writePanchang(JsonObject& json, const DumpRequest& request)
+void writePanchang(JsonObject& json, const Dumped& d)
 {
-    if (!request.panchang)
+    if (!d.request.panchang)
         return;
-    const BirthRecord& b = request.birth;
-    const double moon = Chart().PlanetLongitudes[Moon], sun = Chart().PlanetLongitudes[Sun];
+    const BirthRecord& b = d.request.birth;
+    const RunChoices& choices = d.choices;
+    const double moon = d.chart.PlanetLongitudes[Moon], sun = d.chart.PlanetLongitudes[Sun];
     // The end times in standard zone time, as the Basic page gives them:
     // searched from the birth moment on a clock without the war-time correction.
     BirthRecord standard = b;
@@ -269,35 +276,35 @@ void writePanchang(JsonObject& json, const DumpRequest& request)
     const int h = static_cast<int>(hours), m = static_cast<int>((clock - hours * 3600) / 60),
               s = static_cast<int>((clock - hours * 3600) % 60);
 
-    const Texts texts(OutputRun().Choices());
+    const Texts texts(choices);
     JsonObject p;
     const int tithi = CalcTithi(moon, sun);
-    p.object("Tithi", element(tithi, TithiKey(tithi), CalcTithiText(moon, sun, texts), TithiEndTime(standard, h, m, s, OutputRun().Choices())));
+    p.object("Tithi", element(tithi, TithiKey(tithi), CalcTithiText(moon, sun, texts), TithiEndTime(standard, h, m, s, choices)));
     const int star = CalcNakshatra(moon);
     p.object("Nakshatra", element(star, NakshatraKeys(star), texts.Dict(NakshatraKeys(star)),
-                                  NakshatraEndTime(standard, h, m, s, OutputRun().Choices())));
+                                  NakshatraEndTime(standard, h, m, s, choices)));
     const int yoga = CalcYoga(moon, sun);
-    p.object("Yoga", element(yoga, YogaKeys[yoga], CalcYogaText(moon, sun, texts), YogaEndTime(standard, h, m, s, OutputRun().Choices())));
+    p.object("Yoga", element(yoga, YogaKeys[yoga], CalcYogaText(moon, sun, texts), YogaEndTime(standard, h, m, s, choices)));
     const int karana = CalcKarana(moon, sun);
-    p.object("Karana", element(karana, KaranaNames[karana], CalcKaranaText(moon, sun, texts), KaranaEndTime(standard, h, m, s, OutputRun().Choices())));
+    p.object("Karana", element(karana, KaranaNames[karana], CalcKaranaText(moon, sun, texts), KaranaEndTime(standard, h, m, s, choices)));
 
-    const SamvatYears samvat = CalcSamvatAtBirth(b, OutputRun().Choices());
+    const SamvatYears samvat = CalcSamvatAtBirth(b, choices);
     p.integer("ShakaSamvat", samvat.shaka);
     p.integer("VikramSamvat", samvat.vikram);
-    const LunarMonth month = LunarMonthAtBirth(b, OutputRun().Choices());
+    const LunarMonth month = LunarMonthAtBirth(b, choices);
     p.text("Masa", month.key);
     p.text("SakaMonth", GetNationalMonthName(b.Month, b.Day, b.Year));
     p.integer("MasaAdhika", month.adhika ? 1 : 0);
-    const Ishtkaal ishtkaal = CalcIshtkaal(b, OutputRun().Choices());
+    const Ishtkaal ishtkaal = CalcIshtkaal(b, choices);
     p.text("Ishtkaal", ishtkaal.text);
     p.number("IshtkaalGhati", ishtkaal.ghati);
-    p.text("Velantar", CalcVelantar(b.Day, b.Month, OutputRun().Choices()));
+    p.text("Velantar", CalcVelantar(b.Day, b.Month, choices));
     json.object("Panchang", p);
 }
 
-// The groups of keys, in output order. Each reads the chart that CalcChart
-// has just left in the program-wide state; a new group is one more line.
-using KeyWriter = void (*)(JsonObject&, const DumpRequest&);
+// The groups of keys, in output order. Each reads the birth's chart; a new
+// group is one more line.
+using KeyWriter = void (*)(JsonObject&, const Dumped&);
 constexpr KeyWriter KeyWriters[] = {
     writeChartState,
     writeSunrise,
@@ -311,16 +318,16 @@ constexpr KeyWriter KeyWriters[] = {
 
 std::string ChartJson(const DumpRequest& request)
 {
-    Native() = request.birth;
-    OutputRun().AyanamsaChoice = request.ayanamsaChoice;
-    OutputRun().TrueNode = request.trueNode;
-    ApplyDisplayConventions(false);
-    CalcChart(OutputRun().Choices());
+    RunValues run;
+    run.AyanamsaChoice = request.ayanamsaChoice;
+    run.TrueNode = request.trueNode;
+    const RunChoices choices = WithDisplayConventions(run, false).Choices();
+    const Dumped dumped{request, choices, ChartOf(ChartInputOf(request.birth, choices))};
 
     JsonObject json;
     json.reserve(8 * 1024);  // a chart's text, with its panchang
     for (KeyWriter write : KeyWriters)
-        write(json, request);
+        write(json, dumped);
     return json.str();
 }
 

@@ -1,5 +1,6 @@
 #include "DumpOptions.h"
 
+#include "calc/Ayanamsa.h"
 #include "calc/TextFormat.h"
 #include "calc/TimeScale.h"
 #include "core/CivilTime.h"
@@ -22,6 +23,19 @@ const char* const Usage =
     "program folder).\n";
 
 namespace {
+
+// The choices of --ayanamsa as a refused one's message lists them:
+// "0 (N.C. Lahiri), 1 (K.P.) or 2 (B.V. Raman)".
+std::string ayanamsaChoices()
+{
+    std::string text;
+    for (std::size_t i = 0; i < Ayanamsas.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == Ayanamsas.size() ? " or " : ", ";
+        text += std::to_string(Ayanamsas[i].number) + " (" + std::string(Ayanamsas[i].name) + ")";
+    }
+    return text;
+}
 
 // The fixed forms of the options, read by hand: each of these texts is read
 // for every line of a batch, and a regular expression built each time cost
@@ -274,11 +288,15 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
 
     if (values.has("--ayanamsa")) {
         const std::string& a = values["--ayanamsa"];
-        if (a != "0" && a != "1" && a != "2") {
-            read.fail("--ayanamsa", a, "0 (N.C. Lahiri), 1 (K.P.) or 2 (B.V. Raman)");
+        const AyanamsaRow* chosen = nullptr;
+        for (const AyanamsaRow& row : Ayanamsas)
+            if (a == std::to_string(row.number))
+                chosen = &row;
+        if (!chosen) {
+            read.fail("--ayanamsa", a, ayanamsaChoices());
             return result;
         }
-        req.ayanamsaChoice = a[0] - '0';
+        req.ayanamsaChoice = chosen->number;
     }
     if (values.has("--node")) {
         const std::string& n = values["--node"];

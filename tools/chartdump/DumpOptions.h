@@ -14,7 +14,7 @@ namespace tarvik::chartdump {
 // One chart to compute: the birth and the run settings the calculation reads.
 struct DumpRequest {
     BirthRecord birth;
-    int ayanamsaChoice = 0;  // 0 N.C. Lahiri, 1 K.P., 2 B.V. Raman
+    int ayanamsaChoice = 0;  // a choice of Ayanamsas (calc/Ayanamsa.h)
     bool trueNode = true;
     bool panchang = false;   // add the key Panchang (needs the program's databases)
 };

@@ -11,6 +11,7 @@
 
 #include "ChebyshevFit.h"
 
+#include "calc/Ayanamsa.h"
 #include "calc/Ephemeris.h"
 #include "calc/EphemerisTable.h"
 #include "core/FileWrite.h"
@@ -194,19 +195,14 @@ std::vector<double> leastSquares(std::vector<std::vector<double>> columns, const
     return x;
 }
 
-// The mean ayanamsas (without nutation) of N.C. Lahiri, K.P. and B.V. Raman
-// as polynomials of the fourth degree in T, the Julian centuries (UT) from
+// The mean ayanamsas (without nutation) of the program's ayanamsas
+// (Ayanamsas, in the Swiss Ephemeris sidereal mode of each row) as polynomials of the fourth degree in T, the Julian centuries (UT) from
 // 1900 January 0.5, fitted over the span of Saturn's series.
 int printAyanamsas()
 {
-    struct Mode {
-        int sweMode;
-        const char* name;
-    };
-    const Mode modes[] = {{SE_SIDM_LAHIRI, "N.C. Lahiri"}, {SE_SIDM_KRISHNAMURTI, "K.P."}, {SE_SIDM_RAMAN, "B.V. Raman"}};
     constexpr int Degree = 4;
-    for (const Mode& mode : modes) {
-        swe_set_sid_mode(mode.sweMode, 0, 0);
+    for (const AyanamsaRow& mode : Ayanamsas) {
+        swe_set_sid_mode(mode.sweSiderealMode, 0, 0);
         std::vector<double> T, value;
         for (double jd = SaturnFrom; jd <= SaturnTo; jd += 2) {
             double a;
@@ -229,7 +225,7 @@ int printAyanamsas()
             worst = std::max(worst, std::fabs(v - value[i]));
         }
         std::printf("    {%.12f, %.12f, %.12e, %.12e, %.12e},  // %s, within %.5f\"\n", c[0], c[1], c[2], c[3], c[4],
-                    mode.name, worst * 3600);
+                    std::string(mode.name).c_str(), worst * 3600);
     }
     return 0;
 }

@@ -142,12 +142,14 @@ std::string fileNameOf(int index, const std::string& key)
 // One PNG per page, as the preview draws it; drawn turns false when a page
 // could not be drawn. False when a file could not be written, which ends the
 // run: the next file would fare no better.
-bool drawPictures(const std::vector<std::string>& keys, const std::filesystem::path& out, bool& drawn)
+bool drawPictures(const PreparedRun& prepared, const std::vector<std::string>& keys,
+                  const std::filesystem::path& out, bool& drawn)
 {
-    OutputRun().BatchPrint = 0;
+    PreparedRun run = prepared;
+    run.values.BatchPrint = 0;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         ImageSurface page(150);
-        drawn &= PrintPage(page, keys[i], false);
+        drawn &= PrintPage(page, run, Config(), keys[i], false);
         const std::string file = (out / fileNameOf(static_cast<int>(i + 1), keys[i])).string();
         if (const std::string problem = page.SavePng(file); !problem.empty()) {
             std::cerr << "renderpages: cannot write " << file << ": " << problem << "\n";
@@ -158,16 +160,16 @@ bool drawPictures(const std::vector<std::string>& keys, const std::filesystem::p
 }
 
 // The print run of all the pages into pages.pdf, as drawPictures.
-bool printPdf(const std::vector<std::string>& keys, const std::filesystem::path& out, bool& drawn)
+bool printPdf(const PreparedRun& prepared, const std::vector<std::string>& keys, const std::filesystem::path& out,
+              bool& drawn)
 {
-    RunValues& run = OutputRun();
-    run.BatchPrint = 1;
-    run.PageStarted = false;
-    run.PagesPrinted = 0;
+    PreparedRun run = prepared;
+    run.values.BatchPrint = 1;
+    const bool match = run.values.MatchMode;
     const std::string pdfFile = (out / "pages.pdf").string();
-    PdfSurface pdf(pdfFile, {}, PagesOwner(Births(), run.MatchMode) + (run.MatchMode ? " - Match-Making" : " - Horoscope"));
+    PdfSurface pdf(pdfFile, {}, PagesOwner(run.births, match) + (match ? " - Match-Making" : " - Horoscope"));
     for (const std::string& key : keys)
-        drawn &= PrintPage(pdf, key, true);
+        drawn &= PrintPage(pdf, run, Config(), key, true);
     if (!pdf.Finish()) {
         std::cerr << "renderpages: cannot write " << pdfFile << ": " << pdf.Problem() << "\n";
         return false;
@@ -253,8 +255,8 @@ int main(int argc, char** argv)
     const std::filesystem::path out(request.outDir);
 
     bool drawn = true;
-    const bool written = (!request.png || drawPictures(keys, out, drawn)) &&
-                         (!request.pdf || printPdf(keys, out, drawn));
+    const bool written = (!request.png || drawPictures(prepared, keys, out, drawn)) &&
+                         (!request.pdf || printPdf(prepared, keys, out, drawn));
 
     std::string listed;
     for (const std::string& key : messages.notFound)

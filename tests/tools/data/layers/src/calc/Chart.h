@@ -1,5 +1,5 @@
 #pragma once
 
-#include "core/State.h"
+#include "core/ChartState.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
 #include "pages/Page.h"
 
-// The dispatcher builds the page's context from the program's state.
-PageContext context() { return PageContextOf(Program(), OutputRun().Choices()); }
+// The dispatcher draws a page of the run it is handed, not of the program's state.
+PageContext context(const PreparedRun& run) { return PageContextOf(run, settings, sheet, today); }

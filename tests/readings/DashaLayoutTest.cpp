@@ -196,7 +196,7 @@ TEST_F(DashaLayout, RulesAndRowsKeepClearOfTheLettersOneStepApart)
                                            "VimsSooksh01", "SPSLSooksh40"};
     for (bool hindi : {false, true}) {
         Native() = tarvik::testing::DelhiBirth(15, 8, 1980, 10, 30);
-        CalcChart(OutputRun().Choices());
+        Chart() = ChartOf(ChartInputOf(Native(), OutputRun().Choices()));
         ApplyDisplayConventions(hindi);
         for (const std::string& key : keys) {
             const std::string what = key + (hindi ? " hi" : " en");

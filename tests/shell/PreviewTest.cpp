@@ -189,7 +189,7 @@ TEST_F(PreviewTest, AnAnnualChartBeforeTheBirthIsNotPrinted)
     prPreview& p = Recorded(w);
     int vp1 = -1;
     for (int k = 0; k < p.ComboBox1->count(); ++k)
-        if (OutputRun().PageKeys[k] == "VP1")
+        if (PageKeyAt(*p.ComboBox1, k) == "VP1")
             vp1 = k;
     ASSERT_GE(vp1, 0);
     p.ComboBox1->setCurrentIndex(vp1);

@@ -234,7 +234,7 @@ int main(int argc, char** argv)
     // their pages would be blank: they are left out, and said to be.
     bool leftOut = false;
     if (const std::optional<std::string> refused =
-            VarshphalBeforeBirth(OutputRun().VarshphalYear, request.native.birth.Year);
+            VarshphalBeforeBirth(prepared.values.VarshphalYear, request.native.birth.Year);
         refused && !request.girl) {
         std::string pages;
         for (const std::string& key : keys)

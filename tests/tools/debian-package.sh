@@ -15,12 +15,16 @@
 # manual pages read without a warning, and the documents name the licence
 # and the data's sources. Nothing is installed on the system.
 #
-#     tests/tools/debian-package.sh <build folder> <project version> <source folder>
+#     tests/tools/debian-package.sh <build folder> <project version> <source folder> [hardened|unhardened]
+#
+# A build made without the hardening flags (the sanitizer build) is packaged
+# and checked all the same, but for the hardening.
 set -euo pipefail
 
 build=$1
 version=$2
 source=$3
+hardening=${4:-hardened}
 cpack=${CPACK_COMMAND:-cpack}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -97,6 +101,10 @@ done
 # checked library calls linked in; no debug information and no .comment.
 for exe in tarvik chartdump renderpages; do
   file=$root/usr/bin/$exe
+  if [ "$hardening" != hardened ]; then
+    echo "debian-package: usr/bin/$exe is of a build without the hardening flags; they are not checked"
+    continue
+  fi
   readelf -h "$file" | grep -q 'Type: *DYN' || fail "usr/bin/$exe is no position-independent executable"
   readelf -lW "$file" | grep -q 'GNU_RELRO' || fail "usr/bin/$exe has no read-only relocations (RELRO)"
   readelf -dW "$file" | grep -Eq 'BIND_NOW|FLAGS_1.*NOW' || fail "usr/bin/$exe does not bind at start (BIND_NOW)"

@@ -106,10 +106,10 @@ CopyDraft::CopyDraft(const std::string& copy)
         }
         const bool locked = Lock(fd_);
         const int lockError = errno;
-        if (locked && StillNames(path_, fd_))
+        if ((locked && StillNames(path_, fd_)) || (!locked && LocksUnsupported(lockError))) {
+            error_.clear();
             return;
-        if (!locked && LocksUnsupported(lockError))
-            return;
+        }
         error_ = locked ? std::make_error_code(std::errc::no_such_file_or_directory)
                         : std::error_code(lockError, std::system_category());
         if (StillNames(path_, fd_))

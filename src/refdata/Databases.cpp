@@ -1,5 +1,6 @@
 #include "Databases.h"
 
+#include "CopyDraft.h"
 #include "DatabaseFiles.h"
 #include "DatabaseTextSource.h"
 #include "UserCopy.h"
@@ -168,6 +169,9 @@ std::string DataDatabasePath(const std::string& programFolder, const std::string
     if (programFolderWritable)
         return delivered;
     const std::string copy = (fs::path(userFolder) / std::string(DataDatabaseFile)).string();
+    // A start killed while it made the copy left its draft; whether this
+    // start finds the copy made or makes it, nothing else would remove it.
+    RemoveAbandonedDrafts(copy);
     std::error_code ec;
     if (fs::is_regular_file(copy, ec))
         return copy;
@@ -185,13 +189,13 @@ std::string DataDatabasePath(const std::string& programFolder, const std::string
         return UserCopyError(copy, "The database \"" + delivered + "\" cannot be copied to \"" + copy + "\": " +
                                        why + ".");
     };
-    std::string draft = copy + ".draft-XXXXXX";
-    const int out = ::mkostemp(draft.data(), O_CLOEXEC);
-    if (out < 0)
-        throw cannotCopy(LastError().message());
-    ec = CopyWholeFile(delivered, out);
-    if (::close(out) != 0 && !ec)
-        ec = LastError();
+    // The draft stays held until it is in place or removed, so that no
+    // other start takes it for the leftover of one that was killed.
+    const CopyDraft held(copy);
+    if (held.Descriptor() < 0)
+        throw cannotCopy(held.Error().message());
+    const std::string& draft = held.Path();
+    ec = CopyWholeFile(delivered, held.Descriptor());
     std::string why = ec.message();
     if (!ec) {
         // From its first start the copy records which rows become the user's.

@@ -7,6 +7,8 @@
 #include "RefdataFixture.h"
 
 #include "DbBuilder.h"
+#include "core/FileWrite.h"
+#include "refdata/CopyDraft.h"
 #include "refdata/Database.h"
 #include "refdata/Databases.h"
 #include "refdata/TableCursor.h"
@@ -14,7 +16,14 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <latch>
 #include <thread>
 
@@ -415,6 +424,191 @@ TEST(FirstStarts, TwoAtOnceLeaveOneSoundCopyAndBothGoOn)
         EXPECT_EQ(Rows(db, "SELECT \"Table\", \"Row ID\" FROM UserRows"), std::vector<std::string>{"Places,22"});
     }
     fs::permissions(program.Path(), installed);
+}
+
+// A start making the copy in a process of its own, stopped while it holds
+// its draft: the delivered file copied into it and the draft open as a
+// database, in the middle of a transaction (so that SQLite's journal is
+// beside it) or with the connection closed again, as just before the draft
+// is put in place.
+class StartMakingTheCopy {
+public:
+    enum Moment { InATransaction, ConnectionClosed };
+
+    StartMakingTheCopy(const std::string& delivered, const std::string& copy, Moment moment)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ready[0]);
+            Hold(delivered, copy, moment, ready[1]);
+            ::_exit(1);
+        }
+        ::close(ready[1]);
+        char answer[4096] = {};
+        const ssize_t n = ::read(ready[0], answer, sizeof answer - 1);
+        ::close(ready[0]);
+        draft_ = n > 0 ? std::string(answer, static_cast<std::size_t>(n)) : std::string();
+    }
+    ~StartMakingTheCopy() { Kill(); }
+    StartMakingTheCopy(const StartMakingTheCopy&) = delete;
+    StartMakingTheCopy& operator=(const StartMakingTheCopy&) = delete;
+
+    // The draft it holds; empty when it could not make one.
+    const std::string& Draft() const { return draft_; }
+
+    void Kill()
+    {
+        if (pid_ <= 0)
+            return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    // In the child: tells the draft's name once it stands at the moment
+    // asked for, and waits to be killed.
+    [[noreturn]] static void Hold(const std::string& delivered, const std::string& copy, Moment moment, int ready)
+    {
+        const CopyDraft draft(copy);
+        std::ifstream in(delivered, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (draft.Descriptor() < 0 || WriteAll(draft.Descriptor(), bytes) != 0)
+            ::_exit(1);
+        std::optional<Database> made;
+        try {
+            made.emplace(draft.Path(), OpenMode::ReadWrite);
+            made->Execute("BEGIN IMMEDIATE");
+            made->Execute("DELETE FROM Places");
+            if (moment == ConnectionClosed) {
+                made->Execute("COMMIT");
+                made.reset();
+            }
+        } catch (const DbError&) {
+            ::_exit(1);
+        }
+        if (WriteAll(ready, draft.Path()) != 0)
+            ::_exit(1);
+        ::close(ready);
+        for (;;)
+            ::pause();
+    }
+
+    pid_t pid_ = -1;
+    std::string draft_;
+};
+
+std::vector<std::string> FolderNames(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A start killed with its draft half made (kill -9, a lost session) leaves
+// the draft and its journal, which nothing will ever finish: the next start
+// removes them, and makes the copy.
+TEST(FirstStarts, RemoveTheDraftOfAKilledStart)
+{
+    ScratchFolder program, user, scratch;
+    const std::string delivered = program.File(std::string(DataDatabaseFile));
+    BuildAtlas(scratch, delivered, OldAtlas);
+    const std::string copy = user.File(std::string(DataDatabaseFile));
+    StartMakingTheCopy killed(delivered, copy, StartMakingTheCopy::InATransaction);
+    ASSERT_NE(killed.Draft(), "");
+    killed.Kill();
+    ASSERT_TRUE(fs::is_regular_file(killed.Draft()));
+    ASSERT_TRUE(fs::is_regular_file(killed.Draft() + "-journal"));
+
+    EXPECT_EQ(DataDatabasePath(program.Path().string(), user.Path().string(), false), copy);
+    EXPECT_EQ(FolderNames(user.Path().string()), std::vector<std::string>{std::string(DataDatabaseFile)});
+    Database db(copy, OpenMode::ReadOnly);
+    EXPECT_TRUE(UpToDateWith(db, delivered));
+}
+
+// A draft another start is still writing is held by it, also once its
+// connection to the draft is closed again: it is never taken for a killed
+// start's, neither by a start that makes the copy nor by one that finds it.
+TEST(FirstStarts, LeaveTheDraftOfAStartStillWritingIt)
+{
+    ScratchFolder program, user, scratch;
+    const std::string delivered = program.File(std::string(DataDatabaseFile));
+    BuildAtlas(scratch, delivered, OldAtlas);
+    const std::string copy = user.File(std::string(DataDatabaseFile));
+    for (const auto moment : {StartMakingTheCopy::InATransaction, StartMakingTheCopy::ConnectionClosed}) {
+        SCOPED_TRACE(moment == StartMakingTheCopy::InATransaction ? "in a transaction" : "connection closed");
+        StartMakingTheCopy writing(delivered, copy, moment);
+        ASSERT_NE(writing.Draft(), "");
+        const std::uintmax_t size = fs::file_size(writing.Draft());
+        for (int start = 0; start < 2; ++start) {
+            EXPECT_EQ(DataDatabasePath(program.Path().string(), user.Path().string(), false), copy);
+            EXPECT_TRUE(fs::is_regular_file(writing.Draft()));
+            EXPECT_EQ(fs::file_size(writing.Draft()), size);
+        }
+        if (moment == StartMakingTheCopy::InATransaction) {
+            EXPECT_TRUE(fs::is_regular_file(writing.Draft() + "-journal"));
+        }
+        writing.Kill();
+    }
+}
+
+// What is named like a draft but is none (a link, a pipe, a folder, a name
+// of other letters) stays as it is, and so does what a link names; a
+// journal whose draft is gone goes.
+TEST(FirstStarts, RemoveOnlyRegularFilesNamedAsDrafts)
+{
+    enum Kind { File, LinkToFile, Pipe, Folder };
+    struct Case {
+        const char* name;
+        Kind kind;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"Tarvik-Dat.MDB.draft-Qq7rRs", File, true},
+        {"Tarvik-Dat.MDB.draft-Ab3dEf-journal", File, true},
+        {"Tarvik-Dat.MDB.draft-Zz9yXw", LinkToFile, false},
+        {"Tarvik-Dat.MDB.draft-Yy8xWv-journal", LinkToFile, false},
+        {"Tarvik-Dat.MDB.draft-Pp1qQr", Pipe, false},
+        {"Tarvik-Dat.MDB.draft-Ff2gGh", Folder, false},
+        {"Tarvik-Dat.MDB.draft-abc", File, false},
+        {"Tarvik-Dat.MDB.draft-abcdefgh", File, false},
+        {"Tarvik-Dat.MDB.draft-ab.def", File, false},
+        {"Tarvik-Dat.MDB.draft-Ab3dEf-journal.txt", File, false},
+        {"Other.MDB.draft-Mm4nNo", File, false},
+    };
+    ScratchFolder program, user, elsewhere, scratch;
+    const std::string delivered = program.File(std::string(DataDatabaseFile));
+    BuildAtlas(scratch, delivered, OldAtlas);
+    const std::string userFolder = user.Path().string();
+    ASSERT_EQ(DataDatabasePath(program.Path().string(), userFolder, false), user.File(std::string(DataDatabaseFile)));
+    for (const Case& c : cases) {
+        const std::string path = user.File(c.name);
+        const std::string target = elsewhere.File(c.name);
+        switch (c.kind) {
+        case File: user.Write(c.name, "draft"); break;
+        case LinkToFile:
+            elsewhere.Write(c.name, "not the user's copy");
+            fs::create_symlink(target, path);
+            break;
+        case Pipe: ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); break;
+        case Folder: fs::create_directory(path); break;
+        }
+    }
+    ASSERT_EQ(DataDatabasePath(program.Path().string(), userFolder, false), user.File(std::string(DataDatabaseFile)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fs::exists(fs::symlink_status(user.File(c.name))), !c.removed);
+        if (c.kind == LinkToFile) {
+            EXPECT_TRUE(fs::is_symlink(user.File(c.name)));
+            std::ifstream in(elsewhere.File(c.name));
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not the user's copy");
+        }
+    }
 }
 
 } // namespace

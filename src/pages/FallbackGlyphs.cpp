@@ -99,19 +99,6 @@ bool IsMark(char32_t c)
            category == QChar::Mark_Enclosing;
 }
 
-// The letters as they stand from left to right: a right-to-left script's
-// (Thaana) in the reverse order, so that each vowel mark, which takes no
-// room of its own, stands just before the letter it is drawn over, as a
-// shaper puts them.
-QString VisualOrder(const QString& letters, bool rightToLeft)
-{
-    if (!rightToLeft)
-        return letters;
-    QList<uint> reversed = letters.toUcs4();
-    std::reverse(reversed.begin(), reversed.end());
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(reversed.constData()), reversed.size());
-}
-
 bool AllInNoFont(const QList<QGlyphRun>& runs)
 {
     return !runs.isEmpty() &&
@@ -179,28 +166,38 @@ std::vector<FallbackRun> FallbackRuns(const QTextLayout& layout)
         int end = at + letter(at);
         while (end < length && AllInNoFont(layout.glyphRuns(end, letter(end))))
             end += letter(end);
-        const QList<QGlyphRun> boxes = layout.glyphRuns(at, end - at);
         FallbackRun run;
         run.text = text.mid(at, end - at);
+        const int from = at;
         at = end;
-        if (boxes.isEmpty() || boxes.front().positions().isEmpty())
-            continue;
         // Qt's box engine has no size of its own (-1).
         const double size = layout.font().pixelSize() > 0 ? layout.font().pixelSize()
                                                           : QFontInfo(layout.font()).pixelSize();
         run.font = FallbackFont(run.text, size, &run.file);
         if (!run.font.isValid())
             continue;
-        run.glyphs = run.font.glyphIndexesForString(VisualOrder(run.text, boxes.front().isRightToLeft()));
-        const QList<QPointF> advances = run.font.advancesForGlyphIndexes(run.glyphs);
-        QPointF pen = boxes.front().positions().front();
-        for (const QGlyphRun& b : boxes)
-            for (const QPointF& p : b.positions())
-                pen.setX(std::min(pen.x(), p.x()));
-        for (const QPointF& advance : advances) {
-            run.positions.push_back(pen);
-            pen += advance;
+        // Each letter's glyph where Qt put its box: the letters of a
+        // right-to-left script (Thaana) stand in their order from the right,
+        // each vowel mark, which takes no room of its own, at the left of
+        // the letter it is drawn over, as a shaper puts them.
+        std::optional<QPointF> pen;
+        for (int i = from; i < end; i += letter(i)) {
+            std::optional<QPointF> box;
+            for (const QGlyphRun& b : layout.glyphRuns(i, letter(i)))
+                for (const QPointF& p : b.positions())
+                    box = QPointF(box ? std::min(box->x(), p.x()) : p.x(), p.y());
+            if (box)
+                pen = box;
+            const QList<quint32> glyphs = run.font.glyphIndexesForString(text.mid(i, letter(i)));
+            const QList<QPointF> advances = run.font.advancesForGlyphIndexes(glyphs);
+            for (qsizetype g = 0; pen && g < glyphs.size(); ++g) {
+                run.glyphs.push_back(glyphs[g]);
+                run.positions.push_back(*pen);
+                *pen += advances[g];
+            }
         }
+        if (run.glyphs.isEmpty())
+            continue;
         runs.push_back(std::move(run));
     }
     return runs;

@@ -3,7 +3,8 @@
 // engine's own work without the painting); the Basic page of one person (with
 // its sunrise chart and the end-time searches) and of a match; the year start
 // of an annual chart (the Sun's return, a search over trial charts) and its
-// year chart and period pages; a whole print run of a horoscope (every entry
+// year chart and period pages; a name in letters of no font in a new size;
+// a whole print run of a horoscope (every entry
 // of the print list, the annual chart for one year) written to a PDF file.
 
 #include "BenchDatabases.h"
@@ -131,6 +132,23 @@ void BM_BasicPageLongName(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BasicPageLongName)->ArgName("letters")->Arg(1000)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+// A Maldivian name (Thaana, whose letters Qt lays out in no font) set in a
+// size the surface has not set it in before, as each new size of a print
+// run sets it: its letters' place and width, and their glyphs drawn from the
+// font that has them.
+void BM_NoFontNameInANewSize(benchmark::State& state)
+{
+    const std::string name = "\u078a\u07a6\u078d\u07a6 \u0789\u07a6\u078d\u07a6";
+    ImageSurface surface(150);
+    double size = 6;
+    for (auto _ : state) {
+        surface.Font = TextFont{"Tarvik English", size += 0.05};
+        surface.CurrentX = surface.CurrentY = 1000;
+        surface.Print(name);
+    }
+}
+BENCHMARK(BM_NoFontNameInANewSize)->Unit(benchmark::kMillisecond);
 
 void BM_FindYearStart(benchmark::State& state)
 {

@@ -69,7 +69,10 @@ std::string LocalTimeCorrectionText(double placeLongitude, double zoneMeridian,
     const double hours = (placeLongitude - zoneMeridian) / 15;
     // The sign of what is shown: a correction that rounds to no second is "+".
     const bool west = std::llround(hours * 3600) < 0;
-    return (west ? page.choices.dash : layout.plus) + FormatHMS(std::fabs(hours), 24, page.choices.colon);
+    // The whole difference, not reduced into a day: across the date line a
+    // zone stands a day and more from local mean time (Apia -24:27:00).
+    constexpr int NoReduction = 100;
+    return (west ? page.choices.dash : layout.plus) + FormatHMS(std::fabs(hours), NoReduction, page.choices.colon);
 }
 
 std::string LocalTimeText(const BirthRecord& b, double placeLongitude, double zoneMeridian,

@@ -4,6 +4,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 namespace tarvik {
 
@@ -15,7 +17,7 @@ struct FontOfLetters {
 };
 
 // The installed font fontconfig finds best for the letters.
-FontOfLetters FontFor(const QString& letters)
+FontOfLetters FindFontFor(const QString& letters)
 {
     FontOfLetters found;
     FcCharSet* set = FcCharSetCreate();
@@ -37,17 +39,64 @@ FontOfLetters FontFor(const QString& letters)
     return found;
 }
 
-// The letters as they stand from left to right: a right-to-left script's
-// (Thaana) in the reverse order, so that each vowel mark, which takes no
-// room of its own, stands just before the letter it is drawn over, as a
-// shaper puts them.
-QString VisualOrder(const QString& letters, bool rightToLeft)
+// The font for the letters, asked of fontconfig once a set of letters (a
+// match looks through every installed font).
+FontOfLetters FontFor(const QString& letters)
 {
-    if (!rightToLeft)
-        return letters;
-    QList<uint> reversed = letters.toUcs4();
-    std::reverse(reversed.begin(), reversed.end());
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(reversed.constData()), reversed.size());
+    static std::mutex guard;
+    static std::map<QString, FontOfLetters> known;
+    const std::lock_guard lock(guard);
+    if (const auto it = known.find(letters); it != known.end())
+        return it->second;
+    if (known.size() >= 4096)
+        known.clear();
+    return known.emplace(letters, FindFontFor(letters)).first->second;
+}
+
+// The face that draws the letters at the pixel size: the installed font that
+// has them, else the default one, whose substitution glyph stands for them
+// (invalid when neither can be read). QRawFont reads the first face of a
+// file only.
+QRawFont FallbackFont(const QString& letters, double pixelSize, std::string* file = nullptr)
+{
+    for (const FontOfLetters& font : {FontFor(letters), FontFor(QString())}) {
+        if (font.file.empty() || font.index != 0)
+            continue;
+        QRawFont raw(QString::fromStdString(font.file), pixelSize, QFont::PreferNoHinting);
+        if (!raw.isValid())
+            continue;
+        if (file)
+            *file = font.file;
+        return raw;
+    }
+    return {};
+}
+
+// Whether Qt lays the letters of a script out in no font: no installed font
+// that has them is one Qt takes for the script. Asked of Qt once a script,
+// without its merging of fonts, which would look through every installed
+// font again for each size and weight, with a warning for each.
+bool ScriptInNoFont(QChar::Script script, char32_t letter, const QFont& font)
+{
+    static std::mutex guard;
+    static std::map<QChar::Script, bool> known;
+    const std::lock_guard lock(guard);
+    if (const auto it = known.find(script); it != known.end())
+        return it->second;
+    QFont alone(font);
+    alone.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::NoFontMerging));
+    QTextLayout layout(QString::fromUcs4(&letter, 1), alone);
+    LayOutOneLine(layout);
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    const bool none = std::all_of(runs.begin(), runs.end(), [](const QGlyphRun& r) { return InNoFont(r.rawFont()); });
+    return known.emplace(script, none).first->second;
+}
+
+bool IsMark(char32_t c)
+{
+    const auto category = QChar::category(c);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+           category == QChar::Mark_Enclosing;
 }
 
 bool AllInNoFont(const QList<QGlyphRun>& runs)
@@ -117,44 +166,101 @@ std::vector<FallbackRun> FallbackRuns(const QTextLayout& layout)
         int end = at + letter(at);
         while (end < length && AllInNoFont(layout.glyphRuns(end, letter(end))))
             end += letter(end);
-        const QList<QGlyphRun> boxes = layout.glyphRuns(at, end - at);
         FallbackRun run;
         run.text = text.mid(at, end - at);
+        const int from = at;
         at = end;
-        if (boxes.isEmpty() || boxes.front().positions().isEmpty())
-            continue;
-        // The font that has the letters; else the default one, whose
-        // substitution glyph stands for them. QRawFont reads the first face
-        // of a file only.
         // Qt's box engine has no size of its own (-1).
         const double size = layout.font().pixelSize() > 0 ? layout.font().pixelSize()
                                                           : QFontInfo(layout.font()).pixelSize();
-        const auto take = [&](const FontOfLetters& font) {
-            if (font.file.empty() || font.index != 0)
-                return false;
-            run.font = QRawFont(QString::fromStdString(font.file), size, QFont::PreferNoHinting);
-            if (!run.font.isValid())
-                return false;
-            run.file = font.file;
-            return true;
-        };
-        if (!take(FontFor(run.text)))
-            take(FontFor(QString()));
+        run.font = FallbackFont(run.text, size, &run.file);
         if (!run.font.isValid())
             continue;
-        run.glyphs = run.font.glyphIndexesForString(VisualOrder(run.text, boxes.front().isRightToLeft()));
-        const QList<QPointF> advances = run.font.advancesForGlyphIndexes(run.glyphs);
-        QPointF pen = boxes.front().positions().front();
-        for (const QGlyphRun& b : boxes)
-            for (const QPointF& p : b.positions())
-                pen.setX(std::min(pen.x(), p.x()));
-        for (const QPointF& advance : advances) {
-            run.positions.push_back(pen);
-            pen += advance;
+        // Each letter's glyph where Qt put its box: the letters of a
+        // right-to-left script (Thaana) stand in their order from the right,
+        // each vowel mark, which takes no room of its own, at the left of
+        // the letter it is drawn over, as a shaper puts them.
+        std::optional<QPointF> pen;
+        for (int i = from; i < end; i += letter(i)) {
+            std::optional<QPointF> box;
+            for (const QGlyphRun& b : layout.glyphRuns(i, letter(i)))
+                for (const QPointF& p : b.positions())
+                    box = QPointF(box ? std::min(box->x(), p.x()) : p.x(), p.y());
+            if (box)
+                pen = box;
+            const QList<quint32> glyphs = run.font.glyphIndexesForString(text.mid(i, letter(i)));
+            const QList<QPointF> advances = run.font.advancesForGlyphIndexes(glyphs);
+            for (qsizetype g = 0; pen && g < glyphs.size(); ++g) {
+                run.glyphs.push_back(glyphs[g]);
+                run.positions.push_back(*pen);
+                *pen += advances[g];
+            }
         }
+        if (run.glyphs.isEmpty())
+            continue;
         runs.push_back(std::move(run));
     }
     return runs;
+}
+
+QList<QTextLayout::FormatRange> NoFontSlots(const QString& text, const QFont& font)
+{
+    QList<QTextLayout::FormatRange> ranges;
+    if (!MayNeedFallback(text))
+        return ranges;
+    // The stretches Qt shapes as one script, as it parts a text: a letter of
+    // another script begins a stretch; blanks, punctuation and marks go with
+    // the letter before them, those at the start with the first letter.
+    struct Stretch {
+        qsizetype from = 0, to = 0;
+        QChar::Script script = QChar::Script_Common;
+        bool inNoFont = false;
+    };
+    std::vector<Stretch> stretches(1);
+    bool any = false;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const char32_t c = length == 2 ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+        const QChar::Script script = QChar::script(c);
+        if (script > QChar::Script_Common && script != stretches.back().script && !IsMark(c)) {
+            if (stretches.back().script > QChar::Script_Common)
+                stretches.push_back({i, i});
+            stretches.back().script = script;
+            stretches.back().inNoFont = script != QChar::Script_Latin && ScriptInNoFont(script, c, font);
+            any = any || stretches.back().inNoFont;
+        }
+        i += length;
+        stretches.back().to = i;
+    }
+    if (!any)
+        return ranges;
+    // Each letter of a stretch in no font stands in a face of no size, which
+    // Qt gives boxes of no width without looking for a font, spaced out to
+    // the width of its glyph in the font FallbackRuns draws it from.
+    QFont none(font);
+    none.setPointSizeF(0.01);
+    none.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::NoFontMerging));
+    for (const Stretch& s : stretches) {
+        if (!s.inNoFont)
+            continue;
+        const QRawFont drawn = FallbackFont(text.mid(s.from, s.to - s.from), font.pixelSize());
+        for (qsizetype i = s.from; i < s.to;) {
+            const qsizetype length = text[i].isHighSurrogate() && i + 1 < s.to ? 2 : 1;
+            double advance = 0;
+            if (drawn.isValid()) {
+                const QList<quint32> glyphs = drawn.glyphIndexesForString(text.mid(i, length));
+                for (const QPointF& a : drawn.advancesForGlyphIndexes(glyphs))
+                    advance += a.x();
+            }
+            QTextCharFormat format;
+            QFont spaced(none);
+            spaced.setLetterSpacing(QFont::AbsoluteSpacing, advance);
+            format.setFont(spaced);
+            ranges.push_back({static_cast<int>(i), static_cast<int>(length), format});
+            i += length;
+        }
+    }
+    return ranges;
 }
 
 } // namespace tarvik

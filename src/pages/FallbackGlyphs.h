@@ -13,14 +13,13 @@
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
+#include <QTextLayout>
 
 #include <fontconfig/fontconfig.h>
 
 #include <optional>
 #include <string>
 #include <vector>
-
-class QTextLayout;
 
 namespace tarvik {
 
@@ -40,6 +39,13 @@ bool InNoFont(const QRawFont& raw);
 // the Latin alphabets and punctuation, other than Devanagari (which the
 // pages' own font draws).
 bool MayNeedFallback(const QString& text);
+
+// Formats for a text's letters that Qt would lay out in no font (Thaana):
+// each in a face of no size, so that Qt spends no search through every font
+// on them, spaced out to the width its glyph takes in the font FallbackRuns
+// draws it from. The text is to be laid out in the font with these formats;
+// none for a text whose letters Qt lays out in fonts.
+QList<QTextLayout::FormatRange> NoFontSlots(const QString& text, const QFont& font);
 
 // The letters of a laid-out line that are in no font, as glyphs of a font
 // that draws them.

@@ -81,6 +81,8 @@ QtTextSurface::ShapedText& QtTextSurface::Shaped(std::string_view text)
     ShapedText shaped;
     shaped.text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     shaped.layout = std::make_unique<QTextLayout>(shaped.text, f.font);
+    if (MayNeedFallback(shaped.text))
+        shaped.layout->setFormats(NoFontSlots(shaped.text, f.font));
     shaped.ascent = LayOutOneLine(*shaped.layout);
     if (shaped.ascent)
         shaped.width = shaped.layout->lineAt(0).horizontalAdvance();

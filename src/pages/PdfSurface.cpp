@@ -289,9 +289,12 @@ struct PdfSurface::Writer {
     // layout's positions moved by (dx, dy), standing for the text with the
     // given clusters. Qt lists the glyphs of a right-to-left run (Arabic,
     // Hebrew, Thaana) in the text's order, from the right of the page; they
-    // go to the file from the left, and the clusters, in the text's order,
-    // map to them from the last glyph back, as readers of PDF files expect
-    // a right-to-left text.
+    // go to the file from the left, each with its characters, as readers of
+    // PDF files take a right-to-left text: they read the characters from
+    // the left, each glyph's from its left, glyph after glyph without a
+    // break, and turn a right-to-left stretch round (poppler inserts a word
+    // break where a glyph stands left of the one before it, and reads a
+    // ligature's letters, lam-alef, swapped unless they are given so).
     void showGlyphs(const QGlyphRun& run, const TextFont& style, double dx, double dy,
                     const std::string& utf8, const std::vector<cairo_text_cluster_t>& clusters)
     {
@@ -301,16 +304,23 @@ struct PdfSurface::Writer {
             return;
         QList<quint32> indexes = run.glyphIndexes();
         QList<QPointF> positions = run.positions();
-        if (run.isRightToLeft()) {
-            std::reverse(indexes.begin(), indexes.end());
-            std::reverse(positions.begin(), positions.end());
+        if (!run.isRightToLeft()) {
+            show(file, raw.pixelSize(), file.oblique, indexes, positions, dx, dy, utf8, clusters);
+            return;
         }
-        show(file, raw.pixelSize(), file.oblique, indexes, positions, dx, dy, utf8, clusters, run.isRightToLeft());
+        std::reverse(indexes.begin(), indexes.end());
+        std::reverse(positions.begin(), positions.end());
+        const std::vector<cairo_text_cluster_t> fromLeft(clusters.rbegin(), clusters.rend());
+        QList<uint> letters = QString::fromStdString(utf8).toUcs4();
+        std::reverse(letters.begin(), letters.end());
+        const std::string visual =
+            QString::fromUcs4(reinterpret_cast<const char32_t*>(letters.constData()), letters.size()).toStdString();
+        show(file, raw.pixelSize(), file.oblique, indexes, positions, dx, dy, visual, fromLeft);
     }
 
     void show(const FontFile& file, double size, bool oblique, const QList<quint32>& indexes,
               const QList<QPointF>& positions, double dx, double dy, const std::string& utf8,
-              const std::vector<cairo_text_cluster_t>& clusters, bool backward = false)
+              const std::vector<cairo_text_cluster_t>& clusters)
     {
         std::vector<cairo_glyph_t> glyphs(static_cast<std::size_t>(indexes.size()));
         for (qsizetype i = 0; i < indexes.size(); ++i)
@@ -322,8 +332,7 @@ struct PdfSurface::Writer {
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_show_text_glyphs(cr, utf8.data(), static_cast<int>(utf8.size()), glyphs.data(),
                                static_cast<int>(glyphs.size()), clusters.data(),
-                               static_cast<int>(clusters.size()),
-                               backward ? CAIRO_TEXT_CLUSTER_FLAG_BACKWARD : cairo_text_cluster_flags_t(0));
+                               static_cast<int>(clusters.size()), cairo_text_cluster_flags_t(0));
     }
 
     // Letters Qt laid out in no font, in the font file that has them.

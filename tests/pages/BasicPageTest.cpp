@@ -359,6 +359,11 @@ TEST(BasicPageTexts, LocalTimeAndItsCorrection)
         {10, 30, 0, 82.5, 82.5, "+00:00:00", "10:30:00"},  // on the zone meridian
         {0, 30, -1, 82.5, 82.5, "+00:00:00", "23:30:00"},  // clocks an hour ahead
         {12, 0, 0.5, 82.5 - 1e-7, 82.5, "+00:00:00", "12:30:00"},  // no visible second: plus
+        // Across the date line, zones a day ahead of local mean time: Apia
+        // (195E00), Kiritimati (210E00), Chatham (191E15).
+        {12, 0, 0, -(171 + 45 / 60.0), 195, "-24:27:00", "11:33:00"},
+        {12, 0, 0, -(157 + 24 / 60.0), 210, "-24:29:36", "11:30:24"},
+        {12, 0, 0, -(176 + 33 / 60.0), 191.25, "-24:31:12", "11:28:48"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.hour) + ":" + std::to_string(c.minute) + " at " +

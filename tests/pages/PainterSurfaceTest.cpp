@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
+#include <QRawFont>
 #include <QTemporaryDir>
 
 #include <filesystem>
@@ -153,14 +154,42 @@ const TextInFace TextsInFaces[] = {
 
 } // namespace
 
-// A text measures as Qt advances it in its font, whatever it holds.
+// The file of the installed font fontconfig gives for a letter.
+QString FontFileFor(char32_t letter)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("fc-match"), {QStringLiteral("-f"), QStringLiteral("%{file}"),
+                                            QStringLiteral(":charset=") + QString::number(letter, 16)});
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// A text measures as Qt advances it in its font, whatever it holds; but
+// letters Qt lays out in no font (Thaana), as boxes of its own width, measure
+// as wide as their glyphs drawn from the font that has them.
 TEST_F(PainterSurfaceTest, ATextMeasuresAsQtAdvancesIt)
 {
     ImageSurface s(72);
     for (const TextInFace& c : TextsInFaces) {
         s.Font = c.Font();
         const QFontMetricsF qt(QtTextSurface::QtFont(s.Font));
-        EXPECT_EQ(s.TextWidth(c.text), qt.horizontalAdvance(QString::fromUtf8(c.text))) << c.text;
+        const QString text = QString::fromUtf8(c.text);
+        const qsizetype thaana = text.indexOf(QChar(0x0789));
+        if (thaana < 0) {
+            EXPECT_EQ(s.TextWidth(c.text), qt.horizontalAdvance(text)) << c.text;
+            continue;
+        }
+        // The Thaana word and the blank after it.
+        const qsizetype end = text.indexOf(u' ', thaana) + 1;
+        const QRawFont drawn(FontFileFor(0x0789), QtTextSurface::QtFont(s.Font).pixelSize(), QFont::PreferNoHinting);
+        ASSERT_TRUE(drawn.isValid());
+        double letters = 0;
+        for (const QPointF& a : drawn.advancesForGlyphIndexes(drawn.glyphIndexesForString(text.mid(thaana, end - thaana))))
+            letters += a.x();
+        EXPECT_NEAR(s.TextWidth(c.text),
+                    qt.horizontalAdvance(text.left(thaana)) + letters + qt.horizontalAdvance(text.mid(end)), 0.1)
+            << c.text;
     }
 }
 
@@ -645,4 +674,89 @@ TEST_F(PainterSurfaceTest, TextsInAnyScriptDrawOnEverySurface)
         }
         EXPECT_GT(InkAbove(FirstSheet(path("printer.pdf")), headerPixels), 0);
     }
+}
+
+namespace {
+
+// Qt's messages while alive (its warnings of fonts refused for a script).
+class QtMessageCount {
+public:
+    QtMessageCount() { previous_ = qInstallMessageHandler(&QtMessageCount::count); }
+    ~QtMessageCount() { qInstallMessageHandler(previous_); }
+    int Count() const { return counted_; }
+
+private:
+    static void count(QtMsgType, const QMessageLogContext&, const QString&) { ++counted_; }
+    static inline int counted_ = 0;
+    QtMessageHandler previous_ = nullptr;
+};
+
+// The columns of a picture's rows [top, bottom) that hold ink.
+std::pair<int, int> InkColumns(const QImage& image, int top, int bottom)
+{
+    int left = image.width(), right = -1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 160) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return {left, right};
+}
+
+} // namespace
+
+// A Maldivian name (Thaana, whose one font Qt does not take for it) in many
+// sizes and both weights, as a print run draws it: Qt looks through the
+// fonts for its letters at most once, not once a size with a warning for
+// every font, and the letters are drawn (from the font that has them) within
+// the width the text measures, on the preview and in a PDF.
+TEST_F(PainterSurfaceTest, LettersOfNoFontAreLookedForOnce)
+{
+    const std::string name = "\u078a\u07a6\u078d\u07a6 \u0789\u07a6\u078d\u07a6";
+    const std::string mixed = "Asha " + name + " (Male)";
+    QtMessageCount messages;
+    int afterFirst = -1;
+    for (double size = 7; size <= 16; size += 0.75) {
+        for (bool bold : {false, true}) {
+            SCOPED_TRACE(size);
+            constexpr double dpi = 144, x = 1000, y = 1000;
+            ImageSurface preview(dpi);
+            preview.Font = TextFont{"Tarvik English", size, bold};
+            for (const std::string& text : {name, mixed}) {
+                preview.Clear();
+                const double width = preview.TextWidth(text);
+                EXPECT_GT(width, size * 20 * 2) << text;
+                preview.CurrentX = x;
+                preview.CurrentY = y;
+                preview.Print(text);
+                const auto [left, right] = InkColumns(preview.Image(), static_cast<int>(y / 1440 * dpi),
+                                                      static_cast<int>((y + preview.LineHeight()) / 1440 * dpi));
+                ASSERT_GE(right, left) << "no ink for " << text;
+                // The page sits 153 twips in from the sheet's edge; a vowel
+                // mark may reach a little past the letter it stands over.
+                const double from = (x + 153) / 1440 * dpi, to = (x + 153 + width) / 1440 * dpi;
+                EXPECT_GE(left, from - 3) << text;
+                EXPECT_LE(right, to + 3) << text;
+                EXPECT_GE(right - left, (to - from) * 0.6) << text;
+            }
+            if (afterFirst < 0)
+                afterFirst = messages.Count();
+        }
+    }
+    EXPECT_EQ(messages.Count(), afterFirst);
+    EXPECT_LT(messages.Count(), 20);
+
+    // The PDF draws the letters from the font that has them.
+    {
+        PdfSurface pdf(path("thaana.pdf"));
+        pdf.Font = TextFont{"Tarvik English", 11, true};
+        pdf.Print(mixed);
+        ASSERT_TRUE(pdf.Finish()) << pdf.Problem();
+    }
+    QProcess fonts;
+    fonts.start(QStringLiteral("pdffonts"), {QString::fromStdString(path("thaana.pdf"))});
+    ASSERT_TRUE(fonts.waitForFinished(60000) && fonts.exitCode() == 0);
+    EXPECT_TRUE(fonts.readAllStandardOutput().contains("Thaana"));
+    EXPECT_LT(messages.Count(), 20);
 }

@@ -237,27 +237,39 @@ TEST_F(PdfText, EveryPrintedWordExtractsAsPrinted)
     }
 }
 
-// A name in Arabic letters, written right to left, is found in the PDF as
-// it was typed: each word in its own order, the words in theirs (the name
-// over the page, the father's in his row).
+// Names in Arabic letters, written right to left, are found in the PDF as
+// they were typed, on the English and the Hindi page: each word whole and
+// in its own order, the words in theirs (the name over the page, and the
+// value cells of the name, the place, the country and the family, each in
+// the size its row takes), a lam-alef ligature's letters in theirs.
 TEST_F(PdfText, RightToLeftNamesExtractAsTyped)
 {
-    const std::string name = "فاطمة الزهراء", father = "محمد عبد الله";
-    Native().Name = name;
-    Births().Father = father;
-    ApplyDisplayConventions(false);
-    const QString pdf = file("arabic.pdf");
-    {
-        PdfSurface surface(pdf.toStdString());
-        printRun(surface, {"Basic"});
-        ASSERT_TRUE(surface.Finish());
+    const std::string name = "فاطمة الزهراء", place = "بندر عباس", country = "إيران",
+                      father = "محمد عبد الله", mother = "سلام فاطمة", grandfather = "عبد الله",
+                      gotra = "بنو هاشم";
+    for (bool hindi : {false, true}) {
+        SCOPED_TRACE(hindi ? "hi" : "en");
+        Native().Name = name;
+        Native().Place = place;
+        Native().Country = country;
+        Births().Father = father;
+        Births().Mother = mother;
+        Births().Grandfather = grandfather;
+        Births().Gotra = gotra;
+        ApplyDisplayConventions(hindi);
+        const QString pdf = file("arabic.pdf");
+        {
+            PdfSurface surface(pdf.toStdString());
+            printRun(surface, {"Basic"});
+            ASSERT_TRUE(surface.Finish());
+        }
+        // The text without the marks of direction a reader adds around it.
+        QString text = QString::fromStdString(ExtractedText(pdf));
+        ASSERT_FALSE(text.isEmpty()) << "pdftotext could not read " << pdf.toStdString();
+        text.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")));
+        for (const std::string& typed : {name, place, country, father, mother, grandfather, gotra})
+            EXPECT_TRUE(text.contains(QString::fromStdString(typed))) << typed << " in " << text.toStdString();
     }
-    // The text without the marks of direction a reader adds around it.
-    QString text = QString::fromStdString(ExtractedText(pdf));
-    ASSERT_FALSE(text.isEmpty()) << "pdftotext could not read " << pdf.toStdString();
-    text.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")));
-    for (const std::string& typed : {name, father})
-        EXPECT_TRUE(text.contains(QString::fromStdString(typed))) << typed << " in " << text.toStdString();
 }
 
 // Every page of the preview's list, and the print run's own, in both

@@ -23,9 +23,10 @@ constexpr EditedTable EditedTables[] = {
     {"Countries", "Country ID", FirstUserZoneId, "time zones"},
 };
 
-// The other names of places and countries and the places' figures: the
-// atlas's alone, taken whole.
-constexpr const char* AtlasTables[] = {"PlaceNames", "CountryNames", "PlacePopulations"};
+// The other names of places and countries, the places' figures and
+// divisions and the divisions' other names: the atlas's alone, taken whole.
+constexpr const char* AtlasTables[] = {"PlaceNames", "CountryNames", "PlacePopulations", "PlaceDivisions",
+                                       "DivisionNames"};
 
 constexpr const char* CreateRecords =
     "CREATE TABLE IF NOT EXISTS UserRows (\"Table\" TEXT NOT NULL, \"Row ID\" INTEGER NOT NULL, "

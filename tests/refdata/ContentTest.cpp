@@ -1,6 +1,7 @@
 #include "RefdataFixture.h"
 
 #include "refdata/Places.h"
+#include "refdata/UserCopy.h"
 
 #include <gtest/gtest.h>
 
@@ -658,8 +659,8 @@ TEST_F(Content, TownsOfTheSecondSourceAreNumberedApart)
     for (const auto& row : rows) {
         SCOPED_TRACE(row[3]);
         const long long id = std::stoll(row[0]);
-        EXPECT_GT(id, 900'000'000);
-        EXPECT_LT(id, 1'000'000'000);
+        EXPECT_GT(id, FirstAddedPlaceId);
+        EXPECT_LT(id, FirstUserPlaceId);
         place.Reset();
         place.Bind(1, Value(id));
         ASSERT_TRUE(place.Step());
@@ -667,7 +668,7 @@ TEST_F(Content, TownsOfTheSecondSourceAreNumberedApart)
         EXPECT_EQ(place.Column(2).Text(), row[4]);
         EXPECT_EQ(place.Column(3).Text(), row[5]);
     }
-    Recordset others(DatDatabase(), "select count(*) from Places where [Place ID] > 900000000");
+    Recordset others(DatDatabase(), "select count(*) from Places where [Place ID] > ?", {FirstAddedPlaceId});
     EXPECT_EQ(static_cast<std::size_t>(others.Field(0).Int()), rows.size());
 }
 

@@ -514,6 +514,7 @@ TEST_F(Content, ACitysEverydayNameIsTheCitysFirst)
         {"Mexico (Mexico City)", "Puebla", "Puebla de Zaragoza", "Puebla"},
         {"Russia (Moscow)", "Rostov", "Rostov-na-Donu", "Rostov"},
         {"United States (New York)", "Washington", "Washington, D. C.", "Washington (Pennsylvania)"},
+        {"United States (New York)", "Flushing", "Queens", "Flushing"},
         {"India", "Gandhinagar", "Gandhinagar", nullptr},
     };
     for (const auto& c : cases) {

@@ -23,9 +23,10 @@ constexpr EditedTable EditedTables[] = {
     {"Countries", "Country ID", FirstUserZoneId, "time zones"},
 };
 
-// The other names of places and countries and the places' figures: the
-// atlas's alone, taken whole.
-constexpr const char* AtlasTables[] = {"PlaceNames", "CountryNames", "PlacePopulations"};
+// The other names of places and countries, the places' figures and
+// divisions and the divisions' other names: the atlas's alone, taken whole.
+constexpr const char* AtlasTables[] = {"PlaceNames", "CountryNames", "PlacePopulations", "PlaceDivisions",
+                                       "DivisionNames"};
 
 constexpr const char* CreateRecords =
     "CREATE TABLE IF NOT EXISTS UserRows (\"Table\" TEXT NOT NULL, \"Row ID\" INTEGER NOT NULL, "
@@ -97,6 +98,7 @@ struct SharedColumns {
     std::string list;
     std::string listOfA;
     std::string same;
+    std::string sameButTheName;   // the same, the place's name aside
 };
 
 SharedColumns Shared(Database& db, std::string_view table)
@@ -113,7 +115,10 @@ SharedColumns Shared(Database& db, std::string_view table)
         const std::string sep = shared.list.empty() ? "" : ", ";
         shared.list += sep + c;
         shared.listOfA += sep + "a." + c;
-        shared.same += " AND m." + c + " IS a." + c + " COLLATE BINARY";
+        const std::string same = " AND m." + c + " IS a." + c + " COLLATE BINARY";
+        shared.same += same;
+        if (!EqualsNoCase(column, "PlaceName"))
+            shared.sameButTheName += same;
     }
     return shared;
 }
@@ -126,9 +131,18 @@ void BringTableUpToDate(Database& db, const EditedTable& t, bool countDifference
     if (countDifferencesAsTheUsers) {
         // What the copy holds otherwise than the atlas, and what it lacks (a
         // row its user deleted, as far as anyone can tell), is the user's.
+        // A place that differs in its name alone, where the atlas gives the
+        // copy's name as the place's other name, holds an earlier atlas's
+        // spelling (Ghandinagar, now Gandhinagar): it takes the new one.
+        std::string earlierSpelling;
+        if (std::string_view(t.name) == "Places" && HasTableIn(db, "delivered", "PlaceNames"))
+            earlierSpelling = " AND NOT EXISTS (SELECT 1 FROM delivered." + table + " a WHERE a." + key + " = m." +
+                              key + c.sameButTheName + " AND EXISTS (SELECT 1 FROM delivered.PlaceNames n "
+                              "WHERE n.\"Place ID\" = m." + key + " AND n.\"OtherName\" = m.\"PlaceName\" "
+                              "COLLATE BINARY))";
         const std::string record = "INSERT OR IGNORE INTO UserRows (\"Table\", \"Row ID\") SELECT " + Quoted(t.name);
         db.Execute(record + ", m." + key + " FROM main." + table + " m WHERE NOT EXISTS (SELECT 1 FROM delivered." +
-                   table + " a WHERE a." + key + " = m." + key + c.same + ")");
+                   table + " a WHERE a." + key + " = m." + key + c.same + ")" + earlierSpelling);
         db.Execute(record + ", a." + key + " FROM delivered." + table + " a WHERE a." + key + " NOT IN (SELECT " +
                    key + " FROM main." + table + ")");
     }

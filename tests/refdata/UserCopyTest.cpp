@@ -37,6 +37,8 @@ struct Atlas {
     const char* places;
     const char* placeNames;
     const char* populations;
+    const char* divisions = "Place ID,Division\n";
+    const char* divisionNames = "Country,Division,OtherName\n";
 };
 
 // The editors' zones and places, as an older package delivered them.
@@ -73,7 +75,9 @@ void BuildAtlas(const ScratchFolder& folder, const std::string& file, const Atla
                                                           {"Places", atlas.places},
                                                           {"PlaceNames", atlas.placeNames},
                                                           {"CountryNames", "Country,OtherName\n"},
-                                                          {"PlacePopulations", atlas.populations}};
+                                                          {"PlacePopulations", atlas.populations},
+                                                          {"PlaceDivisions", atlas.divisions},
+                                                          {"DivisionNames", atlas.divisionNames}};
     dbbuild::BuildPlan plan{file, SourceDir() + "/data/schema/data.sql", {}, {}};
     for (const auto& [table, csv] : tables) {
         const std::string source = std::string(table) + ".csv";
@@ -248,6 +252,118 @@ TEST_F(UserCopy, ACopyThatRecordedNothingKeepsEveryDifference)
     db.Execute("INSERT INTO Places (\"Country ID\", PlaceName) VALUES (200, 'Lonavala')");
     EXPECT_EQ(Rows(db, "SELECT \"Table\", \"Row ID\" FROM UserRows WHERE \"Row ID\" >= 1000000"),
               std::vector<std::string>{"Places,user"});
+}
+
+// An atlas that respells places and adds towns from another source,
+// numbered from 900,000,001, over one that did not.
+const Atlas SpelledAtlas{
+    EditingCountries,
+    "Place ID,Country ID,PlaceName,Latitude,Longitude\n"
+    "21,200,Mumbai,18N58,72E50\n"
+    "25,200,Ghandinagar,23N13,72E40\n"
+    "26,200,Nasik,19N59,73E47\n",
+    "Place ID,PlaceName,OtherName\n",
+    "Place ID,Population\n",
+};
+const Atlas RespeltAtlas{
+    EditingCountries,
+    "Place ID,Country ID,PlaceName,Latitude,Longitude\n"
+    "21,200,Mumbai,18N58,72E50\n"
+    "25,200,Gandhinagar,23N13,72E40\n"
+    "26,200,Nashik,19N59,73E47\n"
+    "900000001,200,Etah,27N37,78E40\n"
+    "900000002,200,Ballia,25N45,84E08\n",
+    "Place ID,PlaceName,OtherName\n"
+    "25,Gandhinagar,Ghandinagar\n"
+    "26,Nashik,Nasik\n",
+    "Place ID,Population\n",
+    "Place ID,Division\n"
+    "21,Maharashtra\n"
+    "25,Gujarat\n"
+    "26,Maharashtra\n"
+    "900000001,Uttar Pradesh\n"
+    "900000002,Uttar Pradesh\n",
+    "Country,Division,OtherName\n"
+    "India,Uttar Pradesh,UP\n",
+};
+
+// The newer spelling reaches every place the user never touched, keeping
+// its id and coordinates; the towns the atlas adds come in beside the
+// user's own places, which stay whatever their ids; the tables of
+// divisions reach a copy made before them.
+TEST_F(UserCopy, ANewerAtlasBringsItsSpellingsAndTownsBesideTheUsersRows)
+{
+    BuildAtlas(scratch, delivered, SpelledAtlas);
+    fs::remove(copy);
+    ASSERT_EQ(DataDatabasePath(program.Path().string(), userFolder, false), copy);
+    {
+        Database db(copy, OpenMode::ReadWrite);
+        db.Execute("UPDATE Places SET PlaceName = 'Nasik Road' WHERE \"Place ID\" = 26");
+        db.Execute("INSERT INTO Places (\"Country ID\", PlaceName, Latitude, Longitude) "
+                   "VALUES (200, 'Lonavala', '18N45', '73E24')");
+        // A row of the user's that another program numbered as the atlas's next town.
+        db.Execute("INSERT INTO Places (\"Place ID\", \"Country ID\", PlaceName, Latitude, Longitude) "
+                   "VALUES (900000002, 200, 'Khandala', '18N45', '73E22')");
+        db.Execute("DROP TABLE PlaceDivisions; DROP TABLE DivisionNames");
+    }
+    BuildAtlas(scratch, delivered + ".new", RespeltAtlas);
+    fs::rename(delivered + ".new", delivered);
+
+    Database db(copy, OpenMode::ReadWrite);
+    BringUpToDate(db, delivered);
+    const std::vector<std::string> places{
+        "21,200,Mumbai,18N58,72E50",
+        "25,200,Gandhinagar,23N13,72E40",   // the newer spelling, the same place
+        "26,200,Nasik Road,19N59,73E47",    // the user's name stays
+        "user,200,Etah,27N37,78E40",        // a town of the other source
+        "user,200,Khandala,18N45,73E22",    // the user's, under the atlas's id
+        "user,200,Lonavala,18N45,73E24",    // the user's, numbered apart
+    };
+    EXPECT_EQ(Rows(db, AllPlaces), places);
+    EXPECT_EQ(Rows(db, "SELECT \"Place ID\" FROM Places WHERE PlaceName IN ('Etah', 'Khandala')"),
+              (std::vector<std::string>{"user", "user"}));
+    Recordset ids(db, "SELECT \"Place ID\" FROM Places WHERE PlaceName = 'Etah' OR PlaceName = 'Khandala' "
+                      "ORDER BY PlaceName");
+    EXPECT_EQ(ids.Field(0).Int(), 900000001);
+    EXPECT_EQ(Rows(db, "SELECT \"Place ID\", Division FROM PlaceDivisions WHERE \"Place ID\" < 100 "
+                       "ORDER BY \"Place ID\""),
+              (std::vector<std::string>{"21,Maharashtra", "25,Gujarat", "26,Maharashtra"}));
+    EXPECT_EQ(Rows(db, "SELECT Country, Division, OtherName FROM DivisionNames"),
+              std::vector<std::string>{"India,Uttar Pradesh,UP"});
+    // The next place the user adds is numbered above the atlas's towns.
+    db.Execute("INSERT INTO Places (\"Country ID\", PlaceName) VALUES (200, 'Matheran')");
+    Recordset next(db, "SELECT \"Place ID\" FROM Places WHERE PlaceName = 'Matheran'");
+    EXPECT_GT(next.Field(0).Int(), FirstUserPlaceId);
+}
+
+// A copy made before copies recorded their user's rows: a place that
+// differs from the atlas in its name alone, where the atlas gives that name
+// as the place's other name, holds the earlier spelling and takes the new
+// one; a place that differs otherwise stays the user's, and so do the
+// places the user added, numbered just above the atlas of their day.
+TEST_F(UserCopy, ACopyThatRecordedNothingTakesTheNewerSpellings)
+{
+    BuildAtlas(scratch, delivered, SpelledAtlas);
+    fs::remove(copy);
+    fs::copy_file(delivered, copy);
+    {
+        Database db(copy, OpenMode::ReadWrite);
+        db.Execute("UPDATE Places SET Latitude = '20N00' WHERE \"Place ID\" = 26");
+        db.Execute("INSERT INTO Places (\"Country ID\", PlaceName, Latitude, Longitude) "
+                   "VALUES (200, 'Lonavala', '18N45', '73E24')");
+    }
+    BuildAtlas(scratch, delivered + ".new", RespeltAtlas);
+    fs::rename(delivered + ".new", delivered);
+
+    Database db(copy, OpenMode::ReadWrite);
+    BringUpToDate(db, delivered);
+    const std::vector<std::string> places{
+        "21,200,Mumbai,18N58,72E50",
+        "25,200,Gandhinagar,23N13,72E40",
+        "26,200,Nasik,20N00,73E47",
+        "27,200,Lonavala,18N45,73E24",
+    };
+    EXPECT_EQ(Rows(db, AllPlaces), places);
 }
 
 // The copy made at the first start stands as a plain copy of the same atlas

@@ -312,6 +312,26 @@ TEST_F(BasicPage, ThePanchangBlockIsOfTheChosenAyanamsa)
     }
 }
 
+// The elements at sunrise and at birth are those of the moment to the
+// second, not of its whole minute: at 61N51 163W33 (zone 165W) the Sun
+// rose at 04:31:47 on 15 April 2062, 40 s after Punarvasu began, which
+// ends at 27:03:00; at 13N17 111E32 (zone 105E) Brahma began in the minute
+// of a birth at 17:55:34 on 8 September 1994 (K.P. both, as Swiss
+// Ephemeris's Sun and Moon give them).
+TEST_F(BasicPage, ElementsOfTheMomentToTheSecond)
+{
+    standHoroscope(MovedTo(DelhiBirth(15, 4, 2062, 18, 11, 25), 61, 51, "N", 163, 33, "W", -165), false, AyanamsaKP);
+    draw();
+    EXPECT_EQ(valueOf(surface, "SRSSS").substr(0, 8), "04:31:47");
+    EXPECT_EQ(valueOf(surface, "SNAK"), "_P_VASU");
+    EXPECT_EQ(valueOf(surface, "ENAK"), "27:03:00");
+
+    standHoroscope(MovedTo(DelhiBirth(8, 9, 1994, 17, 55, 34), 13, 17, "N", 111, 32, "E", 105), false, AyanamsaKP);
+    draw();
+    EXPECT_EQ(valueOf(surface, "BDYOGA"), "_BRAHMA");
+    EXPECT_EQ(valueOf(surface, "YOG"), "_BRAHMA") << "the avakahada";
+}
+
 // The war-time row prints the correction as entered: its sign, also before
 // a correction of less than an hour, and for the girl her own.
 TEST_F(BasicPage, WarTimeRowAsEntered)

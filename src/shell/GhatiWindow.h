@@ -67,8 +67,15 @@ protected:
     std::optional<double> CheckedClockHours();
     std::optional<double> CheckedGhatis();
     void ShowClockTime(const ClockTime& time);
-    // The ghati boxes show a conversion: they are no longer the user's own.
-    void GhatisShown() { ghatisTyped_ = false; }
+    // The ghati boxes show a conversion, counted from `start` (a
+    // GhatiCount's): they are no longer the user's own, and ghatis turned
+    // back into a clock time count from that start where it gives them a
+    // moment of the date (near midnight one count can name two).
+    void GhatisShown(double start)
+    {
+        ghatisTyped_ = false;
+        countStart_ = start;
+    }
     // Every control of the window passes its keys through Form_KeyDown;
     // called once the window's controls are all made.
     void WatchKeys();
@@ -82,6 +89,7 @@ private:
     frmMain& owner_;
     BirthRecord person_;
     bool ghatisTyped_ = false;   // a ghati box was typed in since the last conversion
+    std::optional<double> countStart_;   // the start of the count last shown or converted
 };
 
 template <class F>

@@ -30,7 +30,15 @@ constexpr double StartTolerance = 1e-6;
 // it: more than the vipala (0.4 s of clock) the ghatis shown were cut by.
 constexpr double MidnightSlack = (1 - 2 * SecondTolerance) / 3600;
 
-std::string zoneTimeText(double hours) { return FormatHMS(hours, 24, ":"); }
+// A zone time of the birth date's clock, with the day it falls on where
+// that is another: 23:56:35 (-1) the evening before.
+std::string zoneTimeText(double hours)
+{
+    const DayClock clock = DayClockOf(hours, ":");
+    if (clock.days == 0)
+        return clock.text;
+    return clock.text + " (" + (clock.days < 0 ? "-" : "+") + std::to_string(std::abs(clock.days)) + ")";
+}
 } // namespace
 
 ClockTime ClockTimeOfGhatis(const BirthRecord& person, double ghatis, std::optional<double> start)

@@ -35,7 +35,7 @@ std::string GhatiTithiName(int tithi);
 
 // What the conversion shows of the birth date and moment.
 struct GhatiPanchang {
-    std::string sunrise, sunset;    // zone time of the birth date, hh:mm:ss
+    std::string sunrise, sunset;    // zone time of the birth date, hh:mm:ss, "(-1)" or "(+1)" after it on another day
     std::string nationalMonth;      // the Saka month of the date, a dictionary key
     std::string tithiAtBirth;       // GhatiTithiName of the tithi at the birth moment
     std::string paksha;             // "Shukla" or "Krishna", of the tithi at birth

@@ -317,6 +317,14 @@ TEST_F(GhatiConversionTest, SunriseAndSunsetInZoneTime)
         EXPECT_NEAR(hoursOf(day.sunrise), c.sunrise, 3 / 60.0) << day.sunrise;
         EXPECT_NEAR(hoursOf(day.sunset), c.sunset, 3 / 60.0) << day.sunset;
     }
+    // Near the midnight sun a sunrise the evening before or a sunset after
+    // the next midnight says on which day (as the Basic page does).
+    const GhatiPanchang early = GhatiDayOf(At(20, 6, 2000, 66, 0, "N", 33, 0, "E", 30));
+    EXPECT_EQ(early.sunrise, "23:50:04 (-1)");
+    EXPECT_EQ(early.sunset, "23:49:35");
+    const GhatiPanchang late = GhatiDayOf(At(5, 6, 2000, 66, 20, "N", 150, 0, "W", -135));
+    EXPECT_EQ(late.sunrise, "01:48:14");
+    EXPECT_EQ(late.sunset, "00:14:03 (+1)");
 }
 
 TEST_F(GhatiConversionTest, LeavesNativeAndTheChartAsTheyWere)

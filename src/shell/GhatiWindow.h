@@ -59,7 +59,11 @@ public:
 protected:
     GhatiWindow(frmMain& owner, const QString& convertCaption, const QString& fontFamily);
 
-    void SetPerson(const BirthRecord& person) { person_ = person; }
+    void SetPerson(const BirthRecord& person)
+    {
+        person_ = person;
+        countStart_.reset();
+    }
     // The boxes as decimal hours and decimal ghatis: each box a whole number,
     // an empty box 0, hours 0-23, minutes and seconds 0-59, ghatis, palas and
     // vipalas 0-59. Otherwise nullopt: "Invalid Time" or "Invalid Ghati" has

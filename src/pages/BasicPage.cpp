@@ -95,10 +95,17 @@ std::string SunriseSunsetText(const SunTimes& times, int rise, int set, const st
     case SunDay::RisesAndSets:
         break;
     }
-    // Times of the clock: a local mean time a day behind the zone's (across
-    // the date line) or a sunset after midnight shows its hour of the day.
-    const std::string& colon = page.choices.colon;
-    return FormatHMS(RealMod(times[rise], 24), 24, colon) + separator + FormatHMS(RealMod(times[set], 24), 24, colon);
+    return DayTimeText(times[rise], page) + separator + DayTimeText(times[set], page);
+}
+
+std::string DayTimeText(double hours, const PageContext& page)
+{
+    const DayClock clock = DayClockOf(hours, page.choices.colon);
+    if (clock.days == 0)
+        return clock.text;
+    const PageLayout& layout = page.layout;
+    return clock.text + " " + layout.open + (clock.days < 0 ? page.choices.dash : layout.plus) +
+           std::to_string(std::abs(clock.days)) + layout.close;
 }
 
 std::string DayLengthText(double sunrise, double sunset, const PageContext& page)

@@ -98,10 +98,16 @@ std::string LocalTimeCorrectionText(double placeLongitude, double zoneMeridian,
 std::string LocalTimeText(const BirthRecord& birth, double placeLongitude, double zoneMeridian,
                           const PageContext& page);
 // Sunrise and sunset (elements rise and set of the sun times) joined by
-// the separator; under the midnight sun or the polar night, which have
-// neither, the text that says so.
+// the separator, each on the clock of the birth date with the day it falls
+// on where that is another (DayTimeText); under the midnight sun or the
+// polar night, which have neither, the text that says so.
 std::string SunriseSunsetText(const SunTimes& times, int rise, int set, const std::string& separator,
                               const PageContext& page);
+// A time of the birth date's clock (hours from its midnight, not reduced)
+// as hh:mm:ss of its own day, and where that is another day the days from
+// the birth date in brackets: "23:56:35 (-1)" the evening before,
+// "00:29:38 (+1)" after the next midnight.
+std::string DayTimeText(double hours, const PageContext& page);
 // The length of a day from its sunrise to its sunset, 00:00:00 to 24:00:00.
 std::string DayLengthText(double sunrise, double sunset, const PageContext& page);
 

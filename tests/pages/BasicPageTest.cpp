@@ -246,6 +246,40 @@ TEST_F(BasicPage, MidnightSunAndPolarNightSaySo)
     }
 }
 
+// Near the midnight sun a sunrise comes the evening before or a sunset
+// after the next midnight: the time says on which day, in both languages
+// and both modes. At 66N00 33E00 (zone 30E) on 20 June 2000 the Sun rose
+// at 23:50:04 on the 19th by the zone's clock and set at 23:49:35, at
+// 00:01:35 on the 21st by local mean time; at 66N20 150W00 (zone 135W) on
+// 5 June 2000 it set at 00:14:03 on the 6th.
+TEST_F(BasicPage, ASunriseOrSunsetOnAnotherDaySaysWhich)
+{
+    const struct {
+        BirthRecord birth;
+        const char* zone;
+        const char* local;
+    } cases[] = {
+        {MovedTo(DelhiBirth(20, 6, 2000, 12, 0, 0), 66, 0, "N", 33, 0, "E", 30), "23:50:04 (-1)/23:49:35",
+         "00:02:04/00:01:35 (+1)"},
+        {MovedTo(DelhiBirth(5, 6, 2000, 12, 0, 0), 66, 20, "N", 150, 0, "W", -135), "01:48:14/00:14:03 (+1)",
+         "00:48:14/23:14:03"},
+    };
+    for (const auto& c : cases) {
+        for (const bool hindi : {false, true}) {
+            SCOPED_TRACE(std::string(c.zone) + (hindi ? " in Hindi" : ""));
+            standHoroscope(c.birth, hindi);
+            draw();
+            const std::string h = hindi ? "hi:" : "";
+            EXPECT_EQ(valueOf(surface, h + "SRSSS"), c.zone);
+            EXPECT_EQ(valueOf(surface, h + "SRSSL"), c.local);
+            // The girl's column of a match says it too.
+            standMatch(boy(), c.birth, hindi);
+            draw();
+            EXPECT_EQ(rowAfter(surface, h + "SRSSS").back(), c.zone);
+        }
+    }
+}
+
 // Across the date line the rows at sunrise are those of the birth date's
 // sunrise by its zone's clock: at Apia (13S50 171W45, zone 195E00) on
 // 21 June 2020 the Sun rose at 06:50 and the new moon came at 19:41, so at
@@ -310,6 +344,26 @@ TEST_F(BasicPage, ThePanchangBlockIsOfTheChosenAyanamsa)
         EXPECT_EQ(valueOf(surface, "BDYOGA"), RunText(YogaKeys[c.yogaAtBirth]));
         EXPECT_EQ(valueOf(surface, "YOG"), RunText(YogaKeys[c.yogaAtBirth])) << "the avakahada";
     }
+}
+
+// The elements at sunrise and at birth are those of the moment to the
+// second, not of its whole minute: at 61N51 163W33 (zone 165W) the Sun
+// rose at 04:31:47 on 15 April 2062, 40 s after Punarvasu began, which
+// ends at 27:03:00; at 13N17 111E32 (zone 105E) Brahma began in the minute
+// of a birth at 17:55:34 on 8 September 1994 (K.P. both, as Swiss
+// Ephemeris's Sun and Moon give them).
+TEST_F(BasicPage, ElementsOfTheMomentToTheSecond)
+{
+    standHoroscope(MovedTo(DelhiBirth(15, 4, 2062, 18, 11, 25), 61, 51, "N", 163, 33, "W", -165), false, AyanamsaKP);
+    draw();
+    EXPECT_EQ(valueOf(surface, "SRSSS").substr(0, 8), "04:31:47");
+    EXPECT_EQ(valueOf(surface, "SNAK"), "_P_VASU");
+    EXPECT_EQ(valueOf(surface, "ENAK"), "27:03:00");
+
+    standHoroscope(MovedTo(DelhiBirth(8, 9, 1994, 17, 55, 34), 13, 17, "N", 111, 32, "E", 105), false, AyanamsaKP);
+    draw();
+    EXPECT_EQ(valueOf(surface, "BDYOGA"), "_BRAHMA");
+    EXPECT_EQ(valueOf(surface, "YOG"), "_BRAHMA") << "the avakahada";
 }
 
 // The war-time row prints the correction as entered: its sign, also before

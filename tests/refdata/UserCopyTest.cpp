@@ -558,8 +558,11 @@ TEST(FirstStarts, LeaveTheDraftOfAStartStillWritingIt)
 }
 
 // What is named like a draft but is none (a link, a pipe, a folder, a name
-// of other letters) stays as it is, and so does what a link names; a
-// journal whose draft is gone goes.
+// of other letters, one without a process number) stays as it is, and so
+// does what a link names; a journal whose draft is gone goes. A user's own
+// file beside the copy ("Tarvik-Dat.MDB.draft-backup", or any name of the
+// drafts of earlier versions, which users may have chosen too) is never
+// taken for a draft.
 TEST(FirstStarts, RemoveOnlyRegularFilesNamedAsDrafts)
 {
     enum Kind { File, LinkToFile, Pipe, Folder };
@@ -569,17 +572,20 @@ TEST(FirstStarts, RemoveOnlyRegularFilesNamedAsDrafts)
         bool removed;
     };
     const Case cases[] = {
-        {"Tarvik-Dat.MDB.draft-Qq7rRs", File, true},
-        {"Tarvik-Dat.MDB.draft-Ab3dEf-journal", File, true},
-        {"Tarvik-Dat.MDB.draft-Zz9yXw", LinkToFile, false},
-        {"Tarvik-Dat.MDB.draft-Yy8xWv-journal", LinkToFile, false},
-        {"Tarvik-Dat.MDB.draft-Pp1qQr", Pipe, false},
-        {"Tarvik-Dat.MDB.draft-Ff2gGh", Folder, false},
-        {"Tarvik-Dat.MDB.draft-abc", File, false},
-        {"Tarvik-Dat.MDB.draft-abcdefgh", File, false},
-        {"Tarvik-Dat.MDB.draft-ab.def", File, false},
-        {"Tarvik-Dat.MDB.draft-Ab3dEf-journal.txt", File, false},
-        {"Other.MDB.draft-Mm4nNo", File, false},
+        {".Tarvik-Dat.MDB.draft-4711-Qq7rRs", File, true},
+        {".Tarvik-Dat.MDB.draft-4711-Ab3dEf-journal", File, true},
+        {".Tarvik-Dat.MDB.draft-4711-Zz9yXw", LinkToFile, false},
+        {".Tarvik-Dat.MDB.draft-4711-Yy8xWv-journal", LinkToFile, false},
+        {".Tarvik-Dat.MDB.draft-4711-Pp1qQr", Pipe, false},
+        {".Tarvik-Dat.MDB.draft-4711-Ff2gGh", Folder, false},
+        {".Tarvik-Dat.MDB.draft-4711-abc", File, false},
+        {".Tarvik-Dat.MDB.draft-4711-abcdefgh", File, false},
+        {".Tarvik-Dat.MDB.draft-4711-ab.def", File, false},
+        {".Tarvik-Dat.MDB.draft-Qq7rRs", File, false},
+        {".Tarvik-Dat.MDB.draft-4711-Ab3dEf-journal.txt", File, false},
+        {".Other.MDB.draft-4711-Mm4nNo", File, false},
+        {"Tarvik-Dat.MDB.draft-backup", File, false},
+        {"Tarvik-Dat.MDB.draft-Qq7rRs", File, false},
     };
     ScratchFolder program, user, elsewhere, scratch;
     const std::string delivered = program.File(std::string(DataDatabaseFile));

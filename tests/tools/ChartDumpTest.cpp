@@ -198,6 +198,8 @@ TEST(ChartDumpOptionsTest, BadArgumentsAreNamed)
         {with(delhiArgs(), {"--panchang=yes"}), "--panchang takes no value"},
         {with(delhiArgs(), {"--panchang", "--panchang"}), "--panchang given twice"},
         {with(delhiArgs(), {"--date", "16-08-1980", "--help"}), "--date given twice"},
+        // What the input holds is quoted, its control characters escaped.
+        {delhiWith("--date", "\x1b[31m15-08-1980"), "invalid --date '\\x1b[31m15-08-1980'"},
     };
     for (const Case& c : cases) {
         const ParsedOptions p = ParseOptions(c.args);

@@ -155,8 +155,8 @@ int runBatchStream(int fd, const std::string& where, const std::string& name)
 int runBatch(const std::string& file)
 {
     const bool standardInput = file == "-";
-    const std::string name = standardInput ? "standard input" : "the batch file '" + file + "'";
-    const std::string where = standardInput ? std::string("standard input") : file;
+    const std::string name = standardInput ? "standard input" : "the batch file '" + tarvik::tools::Echoed(file) + "'";
+    const std::string where = standardInput ? std::string("standard input") : tarvik::tools::Echoed(file);
     const int fd = standardInput ? STDIN_FILENO : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return badBatch("cannot read " + name + ": " + std::strerror(errno));

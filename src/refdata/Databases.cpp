@@ -175,9 +175,11 @@ std::string DataDatabasePath(const std::string& programFolder, const std::string
     std::error_code ec;
     if (fs::is_regular_file(copy, ec))
         return copy;
-    // Check the delivered file before anything is written: a missing or
-    // damaged one must leave no copy and no folder behind.
-    { Database check(delivered, OpenMode::ReadOnly); }
+    // Check the delivered file before anything is written, as a refresh
+    // checks it: a missing, damaged or incomplete one is told by its own
+    // name and leaves no copy and no folder behind (a copy would be told as
+    // damaged itself, and made again from the same file once removed).
+    CheckInstalledAtlas(delivered);
     fs::create_directories(userFolder, ec);
     if (ec)
         throw UserCopyError(copy, "The folder \"" + userFolder + "\" cannot be created: " + ec.message() + ".");

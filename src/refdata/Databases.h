@@ -94,12 +94,13 @@ public:
 
 // Where the data database is used from: the program folder's file when the
 // folder can be written, else a copy in the user's data folder, made once
-// from the delivered file (checked first, written as a draft of a name of
+// from the delivered file (checked first as CheckInstalledAtlas checks it,
+// written as a draft of a name of
 // its own and put in place only where no copy is yet, so that of two first
 // starts at once the second uses the copy the first made) and from then on
 // recording the user's own places and zones (UserCopy.h).
-// A missing or damaged delivered file is a DbError, a copy that cannot be
-// made a UserCopyError.
+// A missing, damaged or incomplete delivered file is a DbError naming it, a
+// copy that cannot be made a UserCopyError.
 std::string DataDatabasePath();
 std::string DataDatabasePath(const std::string& programFolder, const std::string& userFolder,
                              bool programFolderWritable);

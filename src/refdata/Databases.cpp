@@ -279,6 +279,26 @@ const std::string& DataDatabaseReadOnlyReason() { return handles().dataReadOnly;
 
 const std::string& AtlasRefreshProblem() { return handles().atlasRefresh; }
 
+std::optional<long long> DataDatabaseVersion()
+{
+    Database& data = handles().data;
+    if (!data.IsOpen())
+        return std::nullopt;
+    // Asked when the window comes to the front: a lock held elsewhere is
+    // not waited for long, and the answer is then left for the next time.
+    constexpr int MomentMs = 100;
+    sqlite3_busy_timeout(data.Handle(), MomentMs);
+    std::optional<long long> version;
+    try {
+        Statement st(data, "PRAGMA data_version");
+        if (st.Step())
+            version = st.Column(0).Int();
+    } catch (const DbError&) {
+    }
+    sqlite3_busy_timeout(data.Handle(), LockWait());
+    return version;
+}
+
 void OpenReferenceDatabases(DataAccess access)
 {
     CloseReferenceDatabases();

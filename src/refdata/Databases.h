@@ -13,6 +13,7 @@
 #include "Lookups.h"
 #include "TableCursor.h"
 
+#include <optional>
 #include <string>
 
 namespace tarvik {
@@ -37,6 +38,12 @@ void OpenDataDatabase(DataAccess access = DataAccess::ReadWrite);
 // told once: that places and zones cannot be added or changed while the
 // program runs so, and the system's reason.
 const std::string& DataDatabaseReadOnlyReason();
+
+// A number that changes whenever another connection (a second copy of the
+// program, an SQLite browser) has committed a change to the data database;
+// the program's own changes leave it as it is. Read without waiting more
+// than a moment for a lock held elsewhere: none when it cannot be read.
+std::optional<long long> DataDatabaseVersion();
 
 // Empty unless the user's copy of the data database could not be brought up
 // to date with the atlas installed with the program (see UserCopy.h); then

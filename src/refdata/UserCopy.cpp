@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -191,6 +192,16 @@ long long Count(Database& db, const std::string& sql)
     return count.Step() ? count.Column(0).Int() : 0;
 }
 
+// What a user does about an installed atlas that is damaged or incomplete.
+constexpr const char* InstallAgain =
+    " Install the program's data again (on Debian: sudo apt install --reinstall tarvik-data).";
+
+// The rows of the atlas's table, none when it has no such table.
+long long Rows(Database& atlas, const EditedTable& t)
+{
+    return atlas.HasTable(t.name) ? Count(atlas, "SELECT count(*) FROM " + Id(t.name)) : 0;
+}
+
 // The delivered file read on its own before anything of it is taken: every
 // page of it sound (damage that a read through the copy found would be told
 // as the copy's), and rows enough to be an atlas. One emptied or cut short
@@ -198,25 +209,22 @@ long long Count(Database& db, const std::string& sql)
 // newer atlas, but one broken in the installation.
 void CheckAtlas(Database& copy, const std::string& deliveredFile)
 {
+    CheckInstalledAtlas(deliveredFile);
     Database atlas(deliveredFile, OpenMode::ReadOnly);
-    Statement check(atlas, "PRAGMA quick_check(1)");
-    if (const std::string found = check.Step() ? check.Column(0).Text() : "ok"; found != "ok")
-        throw DbError(deliveredFile, "The database file \"" + deliveredFile + "\" is damaged: " + found + ".",
-                      DbFault::Damaged);
     const bool recorded = copy.HasTable("UserRows");
     for (const EditedTable& t : EditedTables) {
         const std::string table = Id(t.name);
-        const long long delivered = atlas.HasTable(t.name) ? Count(atlas, "SELECT count(*) FROM " + table) : 0;
+        const long long delivered = Rows(atlas, t);
         const long long taken =
             Count(copy, "SELECT count(*) FROM main." + table +
                             (recorded ? " WHERE " + Id(t.key) + " NOT IN (SELECT \"Row ID\" FROM UserRows "
                                                                 "WHERE \"Table\" = " + Quoted(t.name) + ")"
                                       : std::string()));
-        if (delivered == 0 || 2 * delivered < taken)
+        if (2 * delivered < taken)
             throw DbError(deliveredFile, "The database file \"" + deliveredFile + "\" installed with the program "
                                          "is incomplete: it holds " + std::to_string(delivered) + " " + t.rows +
                                          ", where your copy holds " + std::to_string(taken) + " taken from the "
-                                         "atlas before.");
+                                         "atlas before." + InstallAgain);
     }
 }
 
@@ -261,6 +269,32 @@ void KeepRecords(Database& copy, const std::string& stamp)
 }
 
 } // namespace
+
+void CheckInstalledAtlas(const std::string& deliveredFile)
+{
+    const std::string named = "The database file \"" + deliveredFile + "\" installed with the program";
+    const auto damaged = [&](const std::string& report, const char* words) {
+        // The engine's own report is for whoever reads the log; the user is
+        // told what it means.
+        std::fprintf(stderr, "%s: damaged: %s\n", deliveredFile.c_str(), report.c_str());
+        return DbError(deliveredFile, named + " is damaged: " + words + "." + InstallAgain, DbFault::Damaged);
+    };
+    try {
+        Database atlas(deliveredFile, OpenMode::ReadOnly);
+        Statement check(atlas, "PRAGMA quick_check(1)");
+        if (const std::string found = check.Step() ? check.Column(0).Text() : "ok"; found != "ok")
+            throw damaged(found, "parts of it cannot be read");
+        for (const EditedTable& t : EditedTables)
+            if (Rows(atlas, t) == 0)
+                throw DbError(deliveredFile, named + " is incomplete: it holds no " + t.rows + "." + InstallAgain);
+    } catch (const DbError& e) {
+        if (e.Fault() != DbFault::Damaged || e.File() != deliveredFile)
+            throw;
+        if (std::string_view(e.what()).find(InstallAgain) != std::string_view::npos)
+            throw;
+        throw damaged(e.what(), "it cannot be read as a database");
+    }
+}
 
 std::string AtlasStamp(const std::string& deliveredFile)
 {

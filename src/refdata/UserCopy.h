@@ -16,6 +16,14 @@
 
 namespace tarvik {
 
+// The atlas installed with the program read on its own, before anything is
+// taken from it: every page of it sound, and places and time zones in it.
+// A damaged or incomplete one fails as a DbError naming it, in words that say
+// what it means and what to do (install the data again); the engine's own
+// report of the damage goes to the log (standard error). A missing one fails
+// as Database does.
+void CheckInstalledAtlas(const std::string& deliveredFile);
+
 // The delivered file as it is now: its size and modification time, in a text
 // the copy keeps; empty when the file cannot be read.
 std::string AtlasStamp(const std::string& deliveredFile);

@@ -20,6 +20,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -193,8 +194,15 @@ public:
     // True while the ghati conversion works on the second person.
     bool GhatiSecondPerson = false;
 
+    // The coordinates beside the place pickers read again when another
+    // program (a second copy of this one) changed the places file since
+    // they were read: run when the window comes to the front and before an
+    // output run.
+    void RefreshPlacesShown();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void ConnectMenuCommands();
@@ -249,6 +257,8 @@ private:
     // ghati window words its texts in its language.
     RunChoices lastRunChoices_ = RunValues{}.Choices();
     std::unique_ptr<frmConversion> conversion_;
+    // The places file's version when the coordinates shown were last read.
+    std::optional<long long> placesVersion_;
     // Last, so that it goes first: the boxes it watches outlive it.
     std::unique_ptr<EntryFocus> focus_;
 };

@@ -412,6 +412,41 @@ TEST(RenderPagesRunTest, OnlyRegularFilesAreReplaced)
     EXPECT_GT(std::filesystem::file_size(out.filePath("pages.pdf").toStdString()), 1000u);
 }
 
+// A picture or a PDF the user made read-only is not replaced: the tool says
+// so, naming it, with exit 1 (of a PDF before any page is drawn). The drafts
+// a killed run left beside its files are removed by the next run; a user's
+// file of a like name stays.
+TEST(RenderPagesRunTest, AReadOnlyFileIsRefusedAndAKilledRunsDraftsRemoved)
+{
+    using namespace tarvik::testing;
+    for (const char* file : {"01-Basic.png", "pages.pdf"}) {
+        SCOPED_TRACE(file);
+        QTemporaryDir out;
+        ASSERT_TRUE(out.isValid());
+        const std::string path = out.filePath(file).toStdString();
+        std::ofstream(path) << "mine";
+        ::chmod(path.c_str(), 0444);
+        const std::string format = file == std::string("pages.pdf") ? "pdf" : "png";
+        const ToolRun run =
+            runTool(runArguments(false, {"--pages", "Basic", "--format", format, "--out", out.path().toStdString()}));
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("renderpages: cannot write " + path + ": it is read-only\n"), std::string::npos)
+            << run.err;
+        std::ifstream kept(path);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "mine");
+        EXPECT_EQ(DraftsIn(out.path().toStdString()), std::vector<std::string>{});
+    }
+
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    for (const char* draft : {"01-Basic.png.part-4711-Ab3dEf", "pages.pdf.part-4711-Cd5eFg"})
+        ASSERT_TRUE(LeaveAbandonedDraft(out.filePath(draft).toStdString()));
+    ASSERT_TRUE(LeaveAbandonedDraft(out.filePath("pages.pdf.part-backup").toStdString(), "the user's own"));
+    const ToolRun run = runTool(runArguments(false, {"--pages", "Basic", "--out", out.path().toStdString()}));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(DraftsIn(out.path().toStdString()), std::vector<std::string>{"pages.pdf.part-backup"});
+}
+
 // Under a limit on the size of the files it writes the tool says which file
 // was too large and exits 1; it is not ended by the limit's signal, and no
 // draft is left.

@@ -425,6 +425,7 @@ TEST_F(UserCopy, AnAtlasDamagedDeepInsideIsToldByItsOwnName)
     EXPECT_EQ(e.Fault(), DbFault::Damaged);
     EXPECT_NE(std::string(e.what()).find("\"" + delivered + "\""), std::string::npos);
     EXPECT_EQ(std::string(e.what()).find(copy), std::string::npos);
+    EXPECT_EQ(std::string(e.what()).find("***"), std::string::npos) << "the engine's report is no words";
     EXPECT_EQ(Rows(db, AllPlaces), before);
     EXPECT_FALSE(UpToDateWith(db, delivered));
 }
@@ -488,6 +489,70 @@ TEST_F(UserCopy, ACopyThatRefusesTheAtlasIsToldInWords)
         EXPECT_EQ(told.find(sql), std::string::npos) << sql;
     EXPECT_EQ(Rows(db, AllPlaces), before);
     EXPECT_FALSE(UpToDateWith(db, delivered));
+}
+
+// A first start checks the installed atlas as a refresh does: one damaged
+// (where only a read of its pages finds it, or through and through) or
+// without places or zones is named as the installed file, in words that say
+// what to do, and no copy is made of it (a damaged copy would be told as the
+// user's own file, and made again from the same atlas once removed). The
+// engine's report of the damage goes to the log.
+TEST(FirstStarts, ADamagedOrIncompleteInstalledAtlasIsNamedAndNotCopied)
+{
+    const auto damagedDeepInside = [](const std::string& file) {
+        fs::copy_file(fs::path(BinDir()) / std::string(DataDatabaseFile), file);
+        const long page = PageSize(file);
+        const long pages = static_cast<long>(fs::file_size(file)) / page;
+        Overwrite(file, pages / 2 * page, Noise(static_cast<std::size_t>(50 * page)));
+    };
+    const struct {
+        const char* what;
+        std::function<void(const ScratchFolder&, const std::string&)> make;
+        bool damaged;
+    } atlases[] = {
+        {"damaged deep inside", [&](const ScratchFolder&, const std::string& file) { damagedDeepInside(file); }, true},
+        {"noise", [](const ScratchFolder&, const std::string& file) { std::ofstream(file) << Noise(8192); }, true},
+        {"no places",
+         [](const ScratchFolder& scratch, const std::string& file) {
+             BuildAtlas(scratch, file, {EditingCountries, "Place ID,Country ID,PlaceName,Latitude,Longitude\n",
+                                        "Place ID,PlaceName,OtherName\n", "Place ID,Population\n"});
+         },
+         false},
+        {"no zones",
+         [](const ScratchFolder& scratch, const std::string& file) {
+             BuildAtlas(scratch, file, {"Country ID,Country,Zone\n", EditingPlaces, "Place ID,PlaceName,OtherName\n",
+                                        "Place ID,Population\n"});
+         },
+         false},
+    };
+    for (const auto& atlas : atlases) {
+        SCOPED_TRACE(atlas.what);
+        ScratchFolder program, user, scratch;
+        const std::string delivered = program.File(std::string(DataDatabaseFile));
+        atlas.make(scratch, delivered);
+        const std::string userFolder = user.File("Tarvik");
+        ::testing::internal::CaptureStderr();
+        std::optional<DbError> refused;
+        try {
+            DataDatabasePath(program.Path().string(), userFolder, false);
+        } catch (const DbError& e) {
+            refused = e;
+        }
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(refused) << "a copy was made";
+        const std::string told = refused->what();
+        SCOPED_TRACE(told);
+        EXPECT_EQ(refused->File(), delivered);
+        EXPECT_NE(told.find("The database file \"" + delivered + "\" installed with the program is " +
+                            (atlas.damaged ? "damaged" : "incomplete")),
+                  std::string::npos);
+        EXPECT_NE(told.find("sudo apt install --reinstall tarvik-data"), std::string::npos);
+        EXPECT_EQ(refused->Fault() == DbFault::Damaged, atlas.damaged);
+        for (const char* engine : {"***", "btree", "error code", "malformed"})
+            EXPECT_EQ(told.find(engine), std::string::npos) << engine;
+        EXPECT_EQ(log.find(delivered) != std::string::npos, atlas.damaged) << log;
+        EXPECT_FALSE(fs::exists(userFolder)) << "a copy or its folder was made";
+    }
 }
 
 // Two first starts at once (a double click twice) with the program folder
@@ -674,8 +739,11 @@ TEST(FirstStarts, LeaveTheDraftOfAStartStillWritingIt)
 }
 
 // What is named like a draft but is none (a link, a pipe, a folder, a name
-// of other letters) stays as it is, and so does what a link names; a
-// journal whose draft is gone goes.
+// of other letters, one without a process number) stays as it is, and so
+// does what a link names; a journal whose draft is gone goes. A user's own
+// file beside the copy ("Tarvik-Dat.MDB.draft-backup", or any name of the
+// drafts of earlier versions, which users may have chosen too) is never
+// taken for a draft.
 TEST(FirstStarts, RemoveOnlyRegularFilesNamedAsDrafts)
 {
     enum Kind { File, LinkToFile, Pipe, Folder };
@@ -685,17 +753,20 @@ TEST(FirstStarts, RemoveOnlyRegularFilesNamedAsDrafts)
         bool removed;
     };
     const Case cases[] = {
-        {"Tarvik-Dat.MDB.draft-Qq7rRs", File, true},
-        {"Tarvik-Dat.MDB.draft-Ab3dEf-journal", File, true},
-        {"Tarvik-Dat.MDB.draft-Zz9yXw", LinkToFile, false},
-        {"Tarvik-Dat.MDB.draft-Yy8xWv-journal", LinkToFile, false},
-        {"Tarvik-Dat.MDB.draft-Pp1qQr", Pipe, false},
-        {"Tarvik-Dat.MDB.draft-Ff2gGh", Folder, false},
-        {"Tarvik-Dat.MDB.draft-abc", File, false},
-        {"Tarvik-Dat.MDB.draft-abcdefgh", File, false},
-        {"Tarvik-Dat.MDB.draft-ab.def", File, false},
-        {"Tarvik-Dat.MDB.draft-Ab3dEf-journal.txt", File, false},
-        {"Other.MDB.draft-Mm4nNo", File, false},
+        {".Tarvik-Dat.MDB.draft-4711-Qq7rRs", File, true},
+        {".Tarvik-Dat.MDB.draft-4711-Ab3dEf-journal", File, true},
+        {".Tarvik-Dat.MDB.draft-4711-Zz9yXw", LinkToFile, false},
+        {".Tarvik-Dat.MDB.draft-4711-Yy8xWv-journal", LinkToFile, false},
+        {".Tarvik-Dat.MDB.draft-4711-Pp1qQr", Pipe, false},
+        {".Tarvik-Dat.MDB.draft-4711-Ff2gGh", Folder, false},
+        {".Tarvik-Dat.MDB.draft-4711-abc", File, false},
+        {".Tarvik-Dat.MDB.draft-4711-abcdefgh", File, false},
+        {".Tarvik-Dat.MDB.draft-4711-ab.def", File, false},
+        {".Tarvik-Dat.MDB.draft-Qq7rRs", File, false},
+        {".Tarvik-Dat.MDB.draft-4711-Ab3dEf-journal.txt", File, false},
+        {".Other.MDB.draft-4711-Mm4nNo", File, false},
+        {"Tarvik-Dat.MDB.draft-backup", File, false},
+        {"Tarvik-Dat.MDB.draft-Qq7rRs", File, false},
     };
     ScratchFolder program, user, elsewhere, scratch;
     const std::string delivered = program.File(std::string(DataDatabaseFile));

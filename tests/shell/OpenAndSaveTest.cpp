@@ -228,6 +228,41 @@ TEST_F(OpenAndSaveTest, AFileThatCannotBeOpenedChangesNothing)
     EXPECT_EQ(w.Entries(), before);
 }
 
+// A horoscope file the user made read-only is not replaced by Save (Ctrl+S)
+// nor by Save As: the message names it and says why, the file keeps its
+// lines and its mode, and the entries stay unsaved (File > Open asks).
+TEST_F(OpenAndSaveTest, AReadOnlyHoroscopeIsNotReplaced)
+{
+    frmMain& w = StartIn(false);
+    const QString file = File("ravi.TVK");
+    SaveAs(w, file);
+    ASSERT_EQ(w.CurrentFileName, file);
+    const QStringList saved = LinesOf(file);
+    ::chmod(file.toLocal8Bit().constData(), 0444);
+    w.txtName[0]->setText(QStringLiteral("Ravi K."));
+    const std::string told = "The horoscope could not be saved as " + file.toStdString() + ": it is read-only.";
+    for (const bool saveAs : {false, true}) {
+        SCOPED_TRACE(saveAs ? "Save As" : "Save");
+        messages.messages.clear();
+        if (saveAs)
+            SaveAs(w, file);
+        else
+            w.mnuFileSave->trigger();
+        EXPECT_EQ(messages.messages, std::vector<std::string>{told});
+        EXPECT_EQ(LinesOf(file), saved);
+        EXPECT_EQ(fs::status(file.toStdString()).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        EXPECT_EQ(w.CurrentFileName, file);
+    }
+    // Still unsaved: leaving the entries asks.
+    messages.messages.clear();
+    messages.answers = {Answer::Cancel};
+    w.mnuFileNew->trigger();
+    EXPECT_EQ(messages.questions.size(), 1u);
+    EXPECT_EQ(w.txtName[0]->text(), QStringLiteral("Ravi K."));
+    messages.answers.clear();
+}
+
 TEST_F(OpenAndSaveTest, EntriesThatCouldNotBeOpenedAgainAreNotSaved)
 {
     const struct {

@@ -167,19 +167,19 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args)
 
     const std::string lang = own.count("--lang") ? own["--lang"] : "en";
     if (lang != "en" && lang != "hi") {
-        result.error = "invalid --lang '" + lang + "': en or hi";
+        result.error = "invalid --lang '" + tools::Echoed(lang) + "': en or hi";
         return result;
     }
     request.hindi = lang == "hi";
     const std::string style = own.count("--style") ? own["--style"] : "north";
     if (style != "north" && style != "south") {
-        result.error = "invalid --style '" + style + "': north or south";
+        result.error = "invalid --style '" + tools::Echoed(style) + "': north or south";
         return result;
     }
     request.chartStyle = style == "south" ? 1 : 0;
     const std::string format = own.count("--format") ? own["--format"] : "both";
     if (format != "pdf" && format != "png" && format != "both") {
-        result.error = "invalid --format '" + format + "': pdf, png or both";
+        result.error = "invalid --format '" + tools::Echoed(format) + "': pdf, png or both";
         return result;
     }
     request.pdf = format != "png";

@@ -7,6 +7,7 @@
 // after this year), 2 on bad arguments.
 
 #include "CheckedOutput.h"
+#include "CommandLine.h"
 #include "RenderOptions.h"
 
 #include "calc/EphemerisTable.h"
@@ -152,7 +153,7 @@ bool drawPictures(const PreparedRun& prepared, const std::vector<std::string>& k
         drawn &= PrintPage(page, run, Config(), keys[i], false);
         const std::string file = (out / fileNameOf(static_cast<int>(i + 1), keys[i])).string();
         if (const std::string problem = page.SavePng(file); !problem.empty()) {
-            std::cerr << "renderpages: cannot write " << file << ": " << problem << "\n";
+            std::cerr << "renderpages: cannot write " << tools::Echoed(file) << ": " << problem << "\n";
             return false;
         }
     }
@@ -168,10 +169,16 @@ bool printPdf(const PreparedRun& prepared, const std::vector<std::string>& keys,
     const bool match = run.values.MatchMode;
     const std::string pdfFile = (out / "pages.pdf").string();
     PdfSurface pdf(pdfFile, {}, PagesOwner(run.births, match) + (match ? " - Match-Making" : " - Horoscope"));
+    // A file that may not be written is told before anything is drawn.
+    if (!pdf.IsOpen()) {
+        std::cerr << "renderpages: cannot write " << tools::Echoed(pdfFile) << ": " << pdf.Problem() << "\n";
+        pdf.Abandon();
+        return false;
+    }
     for (const std::string& key : keys)
         drawn &= PrintPage(pdf, run, Config(), key, true);
     if (!pdf.Finish()) {
-        std::cerr << "renderpages: cannot write " << pdfFile << ": " << pdf.Problem() << "\n";
+        std::cerr << "renderpages: cannot write " << tools::Echoed(pdfFile) << ": " << pdf.Problem() << "\n";
         return false;
     }
     return true;
@@ -223,7 +230,7 @@ int main(int argc, char** argv)
     bool unknown = false;
     for (const std::string& key : keys) {
         if (std::find(known.begin(), known.end(), key) == known.end()) {
-            std::cerr << "renderpages: no page \"" << key << "\" in a "
+            std::cerr << "renderpages: no page \"" << tools::Echoed(key) << "\" in a "
                       << (request.girl ? "match" : "horoscope") << " run\n";
             unknown = true;
         }
@@ -249,7 +256,7 @@ int main(int argc, char** argv)
     std::error_code error;
     std::filesystem::create_directories(request.outDir, error);
     if (error) {
-        std::cerr << "renderpages: cannot make " << request.outDir << ": " << error.message() << "\n";
+        std::cerr << "renderpages: cannot make " << tools::Echoed(request.outDir) << ": " << error.message() << "\n";
         return PageFailed;
     }
     const std::filesystem::path out(request.outDir);

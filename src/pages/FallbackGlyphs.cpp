@@ -72,10 +72,37 @@ QRawFont FallbackFont(const QString& letters, double pixelSize, std::string* fil
     return {};
 }
 
-// Whether Qt lays the letters of a script out in no font: no installed font
-// that has them is one Qt takes for the script. Asked of Qt once a script,
-// without its merging of fonts, which would look through every installed
-// font again for each size and weight, with a warning for each.
+bool AllInNoFont(const QList<QGlyphRun>& runs)
+{
+    return !runs.isEmpty() &&
+           std::all_of(runs.begin(), runs.end(), [](const QGlyphRun& r) { return InNoFont(r.rawFont()); });
+}
+
+// Qt's warnings of the fonts it refuses for a script ("OpenType support
+// missing for ...", one for every installed font it tries) are dropped while
+// alive; its other messages go on as before.
+class QuietFontSearch {
+public:
+    QuietFontSearch() { previous_ = qInstallMessageHandler(&QuietFontSearch::pass); }
+    ~QuietFontSearch() { qInstallMessageHandler(previous_); }
+    QuietFontSearch(const QuietFontSearch&) = delete;
+    QuietFontSearch& operator=(const QuietFontSearch&) = delete;
+
+private:
+    static void pass(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtWarningMsg && message.trimmed().startsWith(QLatin1String("OpenType support missing")))
+            return;
+        if (previous_)
+            previous_(type, context, message);
+    }
+    static inline QtMessageHandler previous_ = nullptr;
+};
+
+// Whether Qt lays the letters of a script out in no font: the letter laid
+// out as the pages lay texts out, Qt merging every installed font, falls to
+// no font. Asked of Qt once a script (Qt then looks through every installed
+// font that has the letter), its warnings dropped.
 bool ScriptInNoFont(QChar::Script script, char32_t letter, const QFont& font)
 {
     static std::mutex guard;
@@ -83,13 +110,10 @@ bool ScriptInNoFont(QChar::Script script, char32_t letter, const QFont& font)
     const std::lock_guard lock(guard);
     if (const auto it = known.find(script); it != known.end())
         return it->second;
-    QFont alone(font);
-    alone.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::NoFontMerging));
-    QTextLayout layout(QString::fromUcs4(&letter, 1), alone);
+    const QuietFontSearch quiet;
+    QTextLayout layout(QString::fromUcs4(&letter, 1), font);
     LayOutOneLine(layout);
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    const bool none = std::all_of(runs.begin(), runs.end(), [](const QGlyphRun& r) { return InNoFont(r.rawFont()); });
-    return known.emplace(script, none).first->second;
+    return known.emplace(script, AllInNoFont(layout.glyphRuns())).first->second;
 }
 
 bool IsMark(char32_t c)
@@ -97,12 +121,6 @@ bool IsMark(char32_t c)
     const auto category = QChar::category(c);
     return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
            category == QChar::Mark_Enclosing;
-}
-
-bool AllInNoFont(const QList<QGlyphRun>& runs)
-{
-    return !runs.isEmpty() &&
-           std::all_of(runs.begin(), runs.end(), [](const QGlyphRun& r) { return InNoFont(r.rawFont()); });
 }
 
 } // namespace
@@ -115,6 +133,32 @@ FcPattern* BestFont(FcPattern* wanted)
     FcPattern* match = FcFontMatch(nullptr, wanted, &result);
     FcPatternDestroy(wanted);
     return match;
+}
+
+FontFileOfFace FontFileOf(const QString& family, bool bold, bool italic)
+{
+    FontFileOfFace found;
+    FcPattern* wanted = FcPatternCreate();
+    const QByteArray name = family.toUtf8();
+    FcPatternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+    FcPatternAddInteger(wanted, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(wanted, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPattern* match = BestFont(wanted);
+    if (!match)
+        return found;
+    FcChar8* path = nullptr;
+    FcMatrix* slant = nullptr;
+    FcBool embolden = FcFalse;
+    FcPatternGetString(match, FC_FILE, 0, &path);
+    FcPatternGetInteger(match, FC_INDEX, 0, &found.index);
+    FcPatternGetMatrix(match, FC_MATRIX, 0, &slant);
+    FcPatternGetBool(match, FC_EMBOLDEN, 0, &embolden);
+    if (path)
+        found.file = reinterpret_cast<const char*>(path);
+    found.madeOblique = italic && slant && slant->xy != 0;
+    found.madeBold = bold && embolden;
+    FcPatternDestroy(match);
+    return found;
 }
 
 std::optional<double> LayOutOneLine(QTextLayout& layout)

@@ -61,36 +61,18 @@ FontFile OpenFontFile(const std::string& path, int index)
 }
 
 // The file fontconfig gives for a family in the style the page asked for,
-// as Qt's font database finds it.
+// as Qt's font database finds it. Only the file: a style the family lacks
+// is made here as Qt makes it.
 FontFile OpenFontFile(const QRawFont& raw, bool italic, bool bold)
 {
+    const FontFileOfFace found = FontFileOf(raw.familyName(), bold, italic);
     FontFile file;
-    FcPattern* wanted = FcPatternCreate();
-    const QByteArray family = raw.familyName().toUtf8();
-    FcPatternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.constData()));
-    FcPatternAddInteger(wanted, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(wanted, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPattern* match = BestFont(wanted);
-    if (!match)
+    if (found.file.empty())
         return file;
-
-    FcChar8* path = nullptr;
-    int index = 0;
-    FcMatrix* slant = nullptr;
-    FcBool embolden = FcFalse;
-    FcPatternGetString(match, FC_FILE, 0, &path);
-    FcPatternGetInteger(match, FC_INDEX, 0, &index);
-    FcPatternGetMatrix(match, FC_MATRIX, 0, &slant);
-    FcPatternGetBool(match, FC_EMBOLDEN, 0, &embolden);
-    if (path) {
-        // Only the file: a style the family lacks (fontconfig says so by a
-        // slant matrix or by emboldening) is made here as Qt makes it.
-        file.face = OpenFontFile(reinterpret_cast<const char*>(path), index).face;
-        file.oblique = italic && slant && slant->xy != 0;
-        if (bold && embolden)
-            cairo_ft_font_face_set_synthesize(file.face, CAIRO_FT_SYNTHESIZE_BOLD);
-    }
-    FcPatternDestroy(match);
+    file = OpenFontFile(found.file, found.index);
+    file.oblique = found.madeOblique;
+    if (found.madeBold)
+        cairo_ft_font_face_set_synthesize(file.face, CAIRO_FT_SYNTHESIZE_BOLD);
     return file;
 }
 

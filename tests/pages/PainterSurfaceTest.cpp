@@ -10,18 +10,22 @@
 #include "pages/PictureStore.h"
 #include "pages/TextFit.h"
 #include "pages/FontMap.h"
+#include "pages/FallbackGlyphs.h"
 #include "calc/TextFormat.h"
 
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPrinter>
+#include <QGlyphRun>
 #include <QProcess>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <tuple>
 
 using namespace tarvik;
@@ -759,4 +763,111 @@ TEST_F(PainterSurfaceTest, LettersOfNoFontAreLookedForOnce)
     ASSERT_TRUE(fonts.waitForFinished(60000) && fonts.exitCode() == 0);
     EXPECT_TRUE(fonts.readAllStandardOutput().contains("Thaana"));
     EXPECT_LT(messages.Count(), 20);
+}
+
+namespace {
+
+// The glyphs a surface draws for a text: those it shaped when it measured it.
+class GlyphsDrawn : public ImageSurface {
+public:
+    GlyphsDrawn() : ImageSurface(72) {}
+    QList<QGlyphRun> Of(const std::string& text) { return Shaped(text).Runs(); }
+};
+
+// One glyph as hb-shape gives it: its index, offset and advance in the
+// font's units.
+struct HbGlyph {
+    unsigned glyph;
+    double x, y, advance;
+};
+
+// HarfBuzz's own shaping of a text in a font file (hb-shape); empty when
+// hb-shape could not be run.
+std::vector<HbGlyph> HbShape(const std::string& file, const std::string& text)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("hb-shape"), {QStringLiteral("--no-glyph-names"), QStringLiteral("--no-clusters"),
+                                            QString::fromStdString(file), QString::fromStdString(text)});
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+        return {};
+    std::vector<HbGlyph> glyphs;
+    const QString out = QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    static const QRegularExpression glyph(QStringLiteral("^(\\d+)(?:@(-?\\d+),(-?\\d+))?\\+(-?\\d+)$"));
+    for (const QString& part : out.mid(1, out.size() - 2).split(u'|')) {
+        const QRegularExpressionMatch m = glyph.match(part);
+        if (!m.hasMatch())
+            return {};
+        glyphs.push_back({m.captured(1).toUInt(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                          m.captured(4).toDouble()});
+    }
+    return glyphs;
+}
+
+} // namespace
+
+// A name in each of the nine scripts of India that Noto draws, typed on an
+// English or a Hindi page, regular and bold: Qt sets each word in the
+// script's own font in the weight asked, glyph for glyph and place for place
+// as HarfBuzz shapes it in that font's file, on the preview and the printer;
+// the PDF embeds each script's face of that weight.
+TEST_F(PainterSurfaceTest, IndianScriptsAreShapedInTheWeightAsked)
+{
+    const struct {
+        const char* script;
+        std::string name;
+    } names[] = {
+        {"Devanagari", "क्षितिज श्रीवास्तव"},   {"Bengali", "রবীন্দ্রনাথ ঠাকুর"},
+        {"Gurmukhi", "ਕਿਰਪਾਲ ਸਿੰਘ"},           {"Gujarati", "પ્રિયા ગુજરાતી"},
+        {"Oriya", "ସୁବ୍ରତ ମହାପାତ୍ର"},           {"Tamil", "ஸ்ரீநிவாசன் கொடி"},
+        {"Telugu", "శ్రీనివాస్ వెంకట"},            {"Kannada", "ಶ್ರೀಕಾಂತ ರಾವ್"},
+        {"Malayalam", "കൊച്ചി തിരുവനന്തപുരം"},
+    };
+    GlyphsDrawn surface;
+    PdfSurface pdf(path("scripts.pdf"));
+    std::set<QString> embedded;   // the faces the PDF is to embed, as PostScript names
+    for (const auto& [script, name] : names) {
+        for (const char* face : {"Tarvik English", "Tarvik"}) {
+            for (bool bold : {false, true}) {
+                SCOPED_TRACE(std::string(script) + ", " + face + (bold ? ", bold" : ""));
+                surface.Font = pdf.Font = TextFont{face, 12, bold};
+                pdf.Print(name);
+                for (const QString& w : QString::fromStdString(name).split(u' ')) {
+                    const std::string word = w.toStdString();
+                    const QList<QGlyphRun> runs = surface.Of(word);
+                    ASSERT_EQ(runs.size(), 1) << word;
+                    const QRawFont raw = runs.front().rawFont();
+                    ASSERT_FALSE(InNoFont(raw)) << word;
+                    EXPECT_TRUE(raw.familyName().contains(QLatin1String(script))) << raw.familyName().toStdString();
+                    embedded.insert(QString(raw.familyName()).remove(u' ') + (bold ? "-Bold" : "-Regular"));
+                    EXPECT_EQ(raw.weight() >= QFont::Bold, bold) << raw.weight();
+                    const FontFileOfFace file = FontFileOf(raw.familyName(), bold, false);
+                    ASSERT_FALSE(file.file.empty());
+                    EXPECT_FALSE(file.madeBold) << file.file;
+                    const std::vector<HbGlyph> shaped = HbShape(file.file, word);
+                    const QList<quint32> glyphs = runs.front().glyphIndexes();
+                    const QList<QPointF> positions = runs.front().positions();
+                    ASSERT_EQ(glyphs.size(), static_cast<qsizetype>(shaped.size())) << word << " in " << file.file;
+                    const double units = raw.pixelSize() / raw.unitsPerEm();
+                    double pen = positions.front().x();
+                    for (std::size_t g = 0; g < shaped.size(); ++g) {
+                        EXPECT_EQ(glyphs[g], shaped[g].glyph) << word << ", glyph " << g;
+                        EXPECT_NEAR(positions[g].x(), pen + shaped[g].x * units, raw.pixelSize() * 0.01)
+                            << word << ", glyph " << g;
+                        EXPECT_NEAR(positions[g].y() - positions.front().y(), -shaped[g].y * units,
+                                    raw.pixelSize() * 0.01) << word << ", glyph " << g;
+                        pen += shaped[g].advance * units;
+                    }
+                }
+            }
+        }
+    }
+    ASSERT_TRUE(pdf.Finish()) << pdf.Problem();
+    QProcess fonts;
+    fonts.start(QStringLiteral("pdffonts"), {QString::fromStdString(path("scripts.pdf"))});
+    ASSERT_TRUE(fonts.waitForFinished(60000) && fonts.exitCode() == 0);
+    const QString listed = QString::fromUtf8(fonts.readAllStandardOutput());
+    EXPECT_EQ(embedded.size(), std::size(names) * 2);
+    for (const QString& face : embedded)
+        EXPECT_TRUE(listed.contains(QLatin1Char('+') + face + QLatin1Char(' ')))
+            << face.toStdString() << " not in\n" << listed.toStdString();
 }

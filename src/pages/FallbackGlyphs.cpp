@@ -1,11 +1,15 @@
 #include "FallbackGlyphs.h"
 
+#include "HarfBuzzShaping.h"
+
 #include <QFontInfo>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace tarvik {
 
@@ -16,8 +20,9 @@ struct FontOfLetters {
     int index = 0;
 };
 
-// The installed font fontconfig finds best for the letters.
-FontOfLetters FindFontFor(const QString& letters)
+// The installed font fontconfig finds best for the letters, in the weight
+// asked where the family has it.
+FontOfLetters FindFontFor(const QString& letters, bool bold)
 {
     FontOfLetters found;
     FcCharSet* set = FcCharSetCreate();
@@ -26,6 +31,7 @@ FontOfLetters FindFontFor(const QString& letters)
     FcPattern* wanted = FcPatternCreate();
     FcPatternAddCharSet(wanted, FC_CHARSET, set);
     FcPatternAddBool(wanted, FC_SCALABLE, FcTrue);
+    FcPatternAddInteger(wanted, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcCharSetDestroy(set);
     FcPattern* match = BestFont(wanted);
     if (!match)
@@ -41,25 +47,26 @@ FontOfLetters FindFontFor(const QString& letters)
 
 // The font for the letters, asked of fontconfig once a set of letters (a
 // match looks through every installed font).
-FontOfLetters FontFor(const QString& letters)
+FontOfLetters FontFor(const QString& letters, bool bold)
 {
     static std::mutex guard;
-    static std::map<QString, FontOfLetters> known;
+    static std::map<std::pair<QString, bool>, FontOfLetters> known;
     const std::lock_guard lock(guard);
-    if (const auto it = known.find(letters); it != known.end())
+    const auto key = std::make_pair(letters, bold);
+    if (const auto it = known.find(key); it != known.end())
         return it->second;
     if (known.size() >= 4096)
         known.clear();
-    return known.emplace(letters, FindFontFor(letters)).first->second;
+    return known.emplace(key, FindFontFor(letters, bold)).first->second;
 }
 
 // The face that draws the letters at the pixel size: the installed font that
 // has them, else the default one, whose substitution glyph stands for them
 // (invalid when neither can be read). QRawFont reads the first face of a
 // file only.
-QRawFont FallbackFont(const QString& letters, double pixelSize, std::string* file = nullptr)
+QRawFont FallbackFont(const QString& letters, double pixelSize, bool bold, std::string* file = nullptr)
 {
-    for (const FontOfLetters& font : {FontFor(letters), FontFor(QString())}) {
+    for (const FontOfLetters& font : {FontFor(letters, bold), FontFor(QString(), bold)}) {
         if (font.file.empty() || font.index != 0)
             continue;
         QRawFont raw(QString::fromStdString(font.file), pixelSize, QFont::PreferNoHinting);
@@ -217,28 +224,22 @@ std::vector<FallbackRun> FallbackRuns(const QTextLayout& layout)
         // Qt's box engine has no size of its own (-1).
         const double size = layout.font().pixelSize() > 0 ? layout.font().pixelSize()
                                                           : QFontInfo(layout.font()).pixelSize();
-        run.font = FallbackFont(run.text, size, &run.file);
+        run.font = FallbackFont(run.text, size, layout.font().bold(), &run.file);
         if (!run.font.isValid())
             continue;
-        // Each letter's glyph where Qt put its box: the letters of a
-        // right-to-left script (Thaana) stand in their order from the right,
-        // each vowel mark, which takes no room of its own, at the left of
-        // the letter it is drawn over, as a shaper puts them.
-        std::optional<QPointF> pen;
-        for (int i = from; i < end; i += letter(i)) {
-            std::optional<QPointF> box;
-            for (const QGlyphRun& b : layout.glyphRuns(i, letter(i)))
-                for (const QPointF& p : b.positions())
-                    box = QPointF(box ? std::min(box->x(), p.x()) : p.x(), p.y());
-            if (box)
-                pen = box;
-            const QList<quint32> glyphs = run.font.glyphIndexesForString(text.mid(i, letter(i)));
-            const QList<QPointF> advances = run.font.advancesForGlyphIndexes(glyphs);
-            for (qsizetype g = 0; pen && g < glyphs.size(); ++g) {
-                run.glyphs.push_back(glyphs[g]);
-                run.positions.push_back(*pen);
-                *pen += advances[g];
-            }
+        // The letters set by HarfBuzz in that font (Thaana's vowel marks
+        // placed over their letters by the font's own positioning), from
+        // the left of the room Qt left for them: the boxes of the letters,
+        // each as wide as its glyphs (NoFontSlots).
+        std::optional<QPointF> left;
+        for (const QGlyphRun& b : layout.glyphRuns(from, end - from))
+            for (const QPointF& p : b.positions())
+                left = QPointF(left ? std::min(left->x(), p.x()) : p.x(), p.y());
+        if (!left)
+            continue;
+        for (const HarfBuzzGlyph& g : ShapeWithHarfBuzz(run.file, 0, run.text, size)) {
+            run.glyphs.push_back(g.glyph);
+            run.positions.push_back(*left + g.position);
         }
         if (run.glyphs.isEmpty())
             continue;
@@ -287,18 +288,21 @@ QList<QTextLayout::FormatRange> NoFontSlots(const QString& text, const QFont& fo
     for (const Stretch& s : stretches) {
         if (!s.inNoFont)
             continue;
-        const QRawFont drawn = FallbackFont(text.mid(s.from, s.to - s.from), font.pixelSize());
+        // Each letter as wide as the glyphs HarfBuzz makes of it in the
+        // font FallbackRuns sets the stretch in (a vowel mark, placed over
+        // its letter, none).
+        const QString letters = text.mid(s.from, s.to - s.from);
+        std::string file;
+        std::vector<double> advances(static_cast<std::size_t>(letters.size()), 0.0);
+        if (FallbackFont(letters, font.pixelSize(), font.bold(), &file).isValid())
+            for (const HarfBuzzGlyph& g : ShapeWithHarfBuzz(file, 0, letters, font.pixelSize()))
+                if (g.character >= 0 && g.character < letters.size())
+                    advances[static_cast<std::size_t>(g.character)] += g.advance;
         for (qsizetype i = s.from; i < s.to;) {
             const qsizetype length = text[i].isHighSurrogate() && i + 1 < s.to ? 2 : 1;
-            double advance = 0;
-            if (drawn.isValid()) {
-                const QList<quint32> glyphs = drawn.glyphIndexesForString(text.mid(i, length));
-                for (const QPointF& a : drawn.advancesForGlyphIndexes(glyphs))
-                    advance += a.x();
-            }
             QTextCharFormat format;
             QFont spaced(none);
-            spaced.setLetterSpacing(QFont::AbsoluteSpacing, advance);
+            spaced.setLetterSpacing(QFont::AbsoluteSpacing, advances[static_cast<std::size_t>(i - s.from)]);
             format.setFont(spaced);
             ranges.push_back({static_cast<int>(i), static_cast<int>(length), format});
             i += length;

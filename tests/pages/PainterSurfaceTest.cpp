@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QTextLayout>
 #include <QTemporaryDir>
 
 #include <filesystem>
@@ -711,7 +712,8 @@ std::pair<int, int> InkColumns(const QImage& image, int top, int bottom)
 } // namespace
 
 // A Maldivian name (Thaana, whose one font Qt does not take for it) in many
-// sizes and both weights, as a print run draws it: Qt looks through the
+// sizes and both weights, alone, after an Arabic name and among Latin words,
+// as a print run draws it: Qt looks through the
 // fonts for its letters at most once, not once a size with a warning for
 // every font, and the letters are drawn (from the font that has them) within
 // the width the text measures, on the preview and in a PDF.
@@ -719,6 +721,8 @@ TEST_F(PainterSurfaceTest, LettersOfNoFontAreLookedForOnce)
 {
     const std::string name = "\u078a\u07a6\u078d\u07a6 \u0789\u07a6\u078d\u07a6";
     const std::string mixed = "Asha " + name + " (Male)";
+    // An Arabic name before it, as a match's header sets the two names.
+    const std::string afterArabic = "\u0645\u062d\u0645\u062f \u0639\u0628\u062f / " + name;
     QtMessageCount messages;
     int afterFirst = -1;
     for (double size = 7; size <= 16; size += 0.75) {
@@ -727,7 +731,7 @@ TEST_F(PainterSurfaceTest, LettersOfNoFontAreLookedForOnce)
             constexpr double dpi = 144, x = 1000, y = 1000;
             ImageSurface preview(dpi);
             preview.Font = TextFont{"Tarvik English", size, bold};
-            for (const std::string& text : {name, mixed}) {
+            for (const std::string& text : {afterArabic, name, mixed}) {
                 preview.Clear();
                 const double width = preview.TextWidth(text);
                 EXPECT_GT(width, size * 20 * 2) << text;
@@ -853,7 +857,7 @@ TEST_F(PainterSurfaceTest, IndianScriptsAreShapedInTheWeightAsked)
                         EXPECT_EQ(glyphs[g], shaped[g].glyph) << word << ", glyph " << g;
                         EXPECT_NEAR(positions[g].x(), pen + shaped[g].x * units, raw.pixelSize() * 0.01)
                             << word << ", glyph " << g;
-                        EXPECT_NEAR(positions[g].y() - positions.front().y(), -shaped[g].y * units,
+                        EXPECT_NEAR(positions[g].y() - positions.front().y(), -(shaped[g].y - shaped.front().y) * units,
                                     raw.pixelSize() * 0.01) << word << ", glyph " << g;
                         pen += shaped[g].advance * units;
                     }
@@ -870,4 +874,37 @@ TEST_F(PainterSurfaceTest, IndianScriptsAreShapedInTheWeightAsked)
     for (const QString& face : embedded)
         EXPECT_TRUE(listed.contains(QLatin1Char('+') + face + QLatin1Char(' ')))
             << face.toStdString() << " not in\n" << listed.toStdString();
+}
+
+// Letters Qt has no font for (Thaana) are set as HarfBuzz sets them in the
+// font that has them, in the weight asked: the vowel marks over their
+// letters, glyph for glyph and place for place as hb-shape gives them.
+TEST_F(PainterSurfaceTest, LettersOfNoFontAreSetAsHarfBuzzSetsThem)
+{
+    const QString name = QStringLiteral("\u0787\u07a7\u0789\u07a8\u0782\u07a6\u078c\u07aa \u079d\u07a8\u078a\u07a7");
+    for (bool bold : {false, true}) {
+        SCOPED_TRACE(bold ? "bold" : "regular");
+        const QFont font = QtTextSurface::QtFont(TextFont{"Tarvik English", 12, bold});
+        QTextLayout layout(name, font);
+        layout.setFormats(NoFontSlots(name, font));
+        ASSERT_TRUE(LayOutOneLine(layout));
+        const std::vector<FallbackRun> runs = FallbackRuns(layout);
+        ASSERT_EQ(runs.size(), 1u);
+        const FallbackRun& run = runs.front();
+        EXPECT_EQ(run.text, name);
+        EXPECT_NE(QString::fromStdString(run.file).contains(QLatin1String("Bold")), !bold) << run.file;
+        const std::vector<HbGlyph> shaped = HbShape(run.file, name.toStdString());
+        ASSERT_EQ(run.glyphs.size(), static_cast<qsizetype>(shaped.size()));
+        const double units = run.font.pixelSize() / run.font.unitsPerEm();
+        double pen = run.positions.front().x() - shaped.front().x * units;
+        for (std::size_t g = 0; g < shaped.size(); ++g) {
+            EXPECT_EQ(run.glyphs[g], shaped[g].glyph) << g;
+            EXPECT_NEAR(run.positions[g].x(), pen + shaped[g].x * units, 0.5) << g;
+            EXPECT_NEAR(run.positions[g].y() - run.positions.front().y(), -(shaped[g].y - shaped.front().y) * units, 0.5) << g;
+            pen += shaped[g].advance * units;
+        }
+        // The room Qt left for the letters is as wide as HarfBuzz sets them.
+        EXPECT_NEAR(layout.lineAt(0).horizontalAdvance(), pen - (run.positions.front().x() - shaped.front().x * units),
+                    0.5);
+    }
 }

@@ -240,6 +240,7 @@ std::vector<FallbackRun> FallbackRuns(const QTextLayout& layout)
         for (const HarfBuzzGlyph& g : ShapeWithHarfBuzz(run.file, 0, run.text, size)) {
             run.glyphs.push_back(g.glyph);
             run.positions.push_back(*left + g.position);
+            run.characters.push_back(g.character);
         }
         if (run.glyphs.isEmpty())
             continue;

@@ -66,6 +66,7 @@ struct FallbackRun {
     QRawFont font;              // that face at the line's size
     QList<quint32> glyphs;
     QList<QPointF> positions;   // on the baseline, in the layout's coordinates
+    std::vector<int> characters; // each glyph's first character in text
 };
 std::vector<FallbackRun> FallbackRuns(const QTextLayout& layout);
 

@@ -3,6 +3,7 @@
 #include <hb.h>
 
 #include <map>
+#include <unordered_map>
 #include <mutex>
 #include <utility>
 
@@ -35,6 +36,33 @@ hb_font_t* FontOf(const std::string& file, int index)
 }
 
 } // namespace
+
+std::optional<char32_t> NominalCharacter(const std::string& file, int index, unsigned glyph)
+{
+    static std::mutex guard;
+    static std::map<std::pair<std::string, int>, std::unordered_map<unsigned, char32_t>> maps;
+    hb_font_t* font = FontOf(file, index);
+    if (!font)
+        return std::nullopt;
+    const std::lock_guard lock(guard);
+    auto it = maps.find({file, index});
+    if (it == maps.end()) {
+        std::unordered_map<unsigned, char32_t> characters;
+        hb_set_t* all = hb_set_create();
+        hb_face_collect_unicodes(hb_font_get_face(font), all);
+        for (hb_codepoint_t c = HB_SET_VALUE_INVALID; hb_set_next(all, &c);) {
+            hb_codepoint_t g = 0;
+            if (hb_font_get_nominal_glyph(font, c, &g))
+                characters.emplace(g, c);   // in rising order: the first stays
+        }
+        hb_set_destroy(all);
+        it = maps.emplace(std::make_pair(file, index), std::move(characters)).first;
+    }
+    const auto found = it->second.find(glyph);
+    if (found == it->second.end())
+        return std::nullopt;
+    return found->second;
+}
 
 std::vector<HarfBuzzGlyph> ShapeWithHarfBuzz(const std::string& file, int index, const QString& text,
                                              double pixelSize)

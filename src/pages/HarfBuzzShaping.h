@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,11 @@ struct HarfBuzzGlyph {
 // cannot be read.
 std::vector<HarfBuzzGlyph> ShapeWithHarfBuzz(const std::string& file, int index, const QString& text,
                                              double pixelSize);
+
+// The character a glyph of the face stands for in the face's own map of
+// characters (the first, where several share the glyph, as PDF writers
+// take it); none for a glyph no character maps to (a conjunct, a half
+// form, a vowel sign's variant).
+std::optional<char32_t> NominalCharacter(const std::string& file, int index, unsigned glyph);
 
 } // namespace tarvik

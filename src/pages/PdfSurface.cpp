@@ -477,7 +477,10 @@ struct PdfSurface::Writer {
             const std::string text = shown.toStdString();
             startsPiece.resize(gathered.size() - before);
             startsPiece.push_back(true);
-            if (piece.glyphs.size() == 1 && !text.empty() && mapsTo(path, index, first.glyph, shown)) {
+            // A right-to-left text goes all in syllables: poppler parts a
+            // word at each change of font, and orders the parts of a
+            // right-to-left word by their places.
+            if (!rightToLeft && piece.glyphs.size() == 1 && !text.empty() && mapsTo(path, index, first.glyph, shown)) {
                 gathered.push_back({file.face, size, oblique, {first.glyph, dx + first.at.x(), dy + first.at.y()}, text});
             } else {
                 const unsigned long id = syllable(file.face, piece, size, advance, shown);
@@ -485,7 +488,10 @@ struct PdfSurface::Writer {
             }
             if (!rest.isEmpty()) {
                 const unsigned long id = carrier(rest);
-                const double end = rightToLeft ? first.at.x() : first.at.x() + advance;
+                // Right to left, just past the piece's left end: poppler
+                // orders the letters of such a text by where they begin.
+                const double end = !rightToLeft ? first.at.x() + advance
+                                                : first.at.x() - advance / 64;
                 gathered.push_back({ofSize(id), size, oblique, {id, dx + end, dy + first.at.y()}, rest.toStdString()});
             }
         }

@@ -755,17 +755,30 @@ TEST_F(PainterSurfaceTest, LettersOfNoFontAreLookedForOnce)
     EXPECT_EQ(messages.Count(), afterFirst);
     EXPECT_LT(messages.Count(), 20);
 
-    // The PDF draws the letters from the font that has them.
+    // The PDF draws the letters (the outlines of the font that has them,
+    // as right-to-left text goes to a PDF) and holds the name's words.
     {
         PdfSurface pdf(path("thaana.pdf"));
         pdf.Font = TextFont{"Tarvik English", 11, true};
+        pdf.CurrentY = 1000;
+        pdf.Print(name);
         pdf.Print(mixed);
         ASSERT_TRUE(pdf.Finish()) << pdf.Problem();
     }
-    QProcess fonts;
-    fonts.start(QStringLiteral("pdffonts"), {QString::fromStdString(path("thaana.pdf"))});
-    ASSERT_TRUE(fonts.waitForFinished(60000) && fonts.exitCode() == 0);
-    EXPECT_TRUE(fonts.readAllStandardOutput().contains("Thaana"));
+    EXPECT_GT(InkAbove(FirstSheet(path("thaana.pdf")), static_cast<int>(1400 / 1440.0 * 72)), 20);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                             QString::fromStdString(path("thaana.pdf")), QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000) && text.exitCode() == 0);
+    // Its letters in their order: poppler puts the text's last vowel mark
+    // (which takes no room of its own) at its start.
+    auto letters = [](QString text) {
+        text.remove(QRegularExpression(QStringLiteral("[\\p{Mn}\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]")));
+        return text;
+    };
+    const QString found = letters(QString::fromUtf8(text.readAllStandardOutput()));
+    for (const QString& word : QString::fromStdString(name).split(u' '))
+        EXPECT_TRUE(found.contains(letters(word))) << word.toStdString() << " not in " << found.toStdString();
     EXPECT_LT(messages.Count(), 20);
 }
 

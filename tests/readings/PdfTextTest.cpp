@@ -210,7 +210,11 @@ std::vector<Rule> RulesOf(const QImage& gray)
     // Horizontal rules from 4 mm, vertical ones from 5 mm: no stem of a
     // letter reaches that, nor the feet of two letters that touch.
     constexpr int LeastAcross = 16, LeastDown = 20;
-    constexpr int Beside = 3;   // pixels from the line where paper shows
+    // Paper shows 3 and 4 pixels from the line: a glyph's headline, one
+    // pixel higher or lower in one picture (poppler draws the glyphs of a
+    // Type 3 font, the syllables of the text layer, on whole pixels), has
+    // its letters within that reach in both.
+    constexpr int Beside = 3;
     std::vector<Rule> rules;
     auto inked = [&](bool across, int along, int at) {
         const int x = across ? along : at;
@@ -229,7 +233,7 @@ std::vector<Rule> RulesOf(const QImage& gray)
                 if (i - from >= least) {
                     int paper = 0;
                     for (int j = from; j < i; ++j)
-                        paper += !inked(across, j, at + Beside);
+                        paper += !inked(across, j, at + Beside) && !inked(across, j, at + Beside + 1);
                     if (paper * 5 >= (i - from) * 4)
                         rules.push_back({across, at, from, i});
                 }

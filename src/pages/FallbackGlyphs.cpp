@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -98,7 +99,7 @@ public:
 private:
     static void pass(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
-        if (type == QtWarningMsg && message.trimmed().startsWith(QLatin1String("OpenType support missing")))
+        if (type == QtWarningMsg && message.contains(QLatin1String(" support missing for ")))
             return;
         if (previous_)
             previous_(type, context, message);
@@ -142,7 +143,9 @@ FcPattern* BestFont(FcPattern* wanted)
     return match;
 }
 
-FontFileOfFace FontFileOf(const QString& family, bool bold, bool italic)
+namespace {
+
+FontFileOfFace FindFontFileOf(const QString& family, bool bold, bool italic)
 {
     FontFileOfFace found;
     FcPattern* wanted = FcPatternCreate();
@@ -166,6 +169,21 @@ FontFileOfFace FontFileOf(const QString& family, bool bold, bool italic)
     found.madeBold = bold && embolden;
     FcPatternDestroy(match);
     return found;
+}
+
+} // namespace
+
+FontFileOfFace FontFileOf(const QString& family, bool bold, bool italic)
+{
+    // Asked of fontconfig once a face (a match looks through every
+    // installed font).
+    static std::mutex guard;
+    static std::map<std::tuple<QString, bool, bool>, FontFileOfFace> known;
+    const std::lock_guard lock(guard);
+    const auto key = std::make_tuple(family, bold, italic);
+    if (const auto it = known.find(key); it != known.end())
+        return it->second;
+    return known.emplace(key, FindFontFileOf(family, bold, italic)).first->second;
 }
 
 std::optional<double> LayOutOneLine(QTextLayout& layout)

@@ -518,10 +518,21 @@ struct PdfSurface::Writer {
         }
     }
 
-    // Draws what a text gathered, from its start (x, y) on its baseline:
-    // first the blank of each font of syllables it is the first to use.
-    void drawPending(double x, double y)
+    // The glyphs of the texts drawn, gathered once for each face and text
+    // with the text at (0, 0) and kept (at most 8,192 texts at a time): a
+    // page header or a caption drawn on page after page is taken apart
+    // once.
+    std::unordered_map<std::string, std::vector<Shown>> textsGathered;
+
+    // Draws what a text gathered, moved by (dx, dy), from its start (x, y)
+    // on its baseline: first the blank of each font of syllables it is the
+    // first to use.
+    void drawPending(double dx, double dy, double x, double y)
     {
+        for (Shown& s : gathered) {
+            s.glyph.x += dx;
+            s.glyph.y += dy;
+        }
         for (const Shown& s : gathered) {
             if (std::find(syllableFonts.begin(), syllableFonts.end(), s.face) == syllableFonts.end())
                 continue;
@@ -688,12 +699,23 @@ void PdfSurface::DrawText(double x, double y, std::string_view text)
     const double dy = y + faceAscent - *shaped.ascent;
 
     const QList<QGlyphRun>& runs = shaped.Runs();
-    if (runs.size() != 1 || !showLetterByLetter(runs.front(), shaped.text, dx, dy))
-        showWordByWord(*shaped.layout, shaped.text, dx, dy);
-    if (MayNeedFallback(shaped.text))
-        for (const FallbackRun& run : FallbackRuns(*shaped.layout))
-            writer_->showFallback(run, Font, dx, dy);
-    writer_->drawPending(dx, dy + *shaped.ascent);
+    char style[64];
+    std::snprintf(style, sizeof style, "|%.3f|%d%d\x1f", Font.Size, Font.Bold, Font.Italic);
+    const std::string key = Font.Name + style + std::string(text);
+    auto& kept = writer_->textsGathered;
+    if (const auto it = kept.find(key); it != kept.end()) {
+        writer_->gathered = it->second;
+    } else {
+        if (runs.size() != 1 || !showLetterByLetter(runs.front(), shaped.text, 0, 0))
+            showWordByWord(*shaped.layout, shaped.text, 0, 0);
+        if (MayNeedFallback(shaped.text))
+            for (const FallbackRun& run : FallbackRuns(*shaped.layout))
+                writer_->showFallback(run, Font, 0, 0);
+        if (kept.size() >= MostShapedKept)
+            kept.clear();
+        kept.emplace(key, writer_->gathered);
+    }
+    writer_->drawPending(dx, dy, dx, dy + *shaped.ascent);
 
     if (Font.Underline)
         underline(runs, dx, dy);

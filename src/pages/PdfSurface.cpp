@@ -342,6 +342,7 @@ struct PdfSurface::Writer {
     {
         while (syllableFonts.size() <= generation) {
             cairo_font_face_t* face = cairo_user_font_face_create();
+            cairo_user_font_face_set_init_func(face, &Writer::SyllableFontExtents);
             cairo_user_font_face_set_render_glyph_func(face, &Writer::RenderSyllable);
             cairo_font_face_set_user_data(face, &SyllablesOf, this, nullptr);
             syllableFonts.push_back(face);
@@ -349,6 +350,19 @@ struct PdfSurface::Writer {
         if (syllables.empty())
             syllables.push_back({nullptr, {}, 0.5});   // the blank, glyph 0
         return syllableFonts[generation];
+    }
+
+    // A font of syllables reaches far: cairo clips a text to the room its
+    // font's extents give each glyph (an em wide unless said), and a
+    // syllable, or a word whose glyphs' characters are not known, is wider.
+    static cairo_status_t SyllableFontExtents(cairo_scaled_font_t*, cairo_t*, cairo_font_extents_t* extents)
+    {
+        extents->ascent = 4;
+        extents->descent = 4;
+        extents->height = 8;
+        extents->max_x_advance = 1000;
+        extents->max_y_advance = 0;
+        return CAIRO_STATUS_SUCCESS;
     }
 
     static cairo_status_t RenderSyllable(cairo_scaled_font_t* scaled, unsigned long glyph, cairo_t* cr,

@@ -921,3 +921,51 @@ TEST_F(PainterSurfaceTest, LettersOfNoFontAreSetAsHarfBuzzSetsThem)
                     0.5);
     }
 }
+
+// Syllables of the PDF's text layer (glyphs drawn as one glyph of their
+// outlines, wider than an em: an Odia consonant with the vowel sign before
+// it, a Devanagari conjunct with its i-sign, Tamil's shri) are drawn whole,
+// where the preview draws them: each text's ink spans the same columns, and
+// as many of them, in the PDF as on the preview.
+TEST_F(PainterSurfaceTest, SyllablesAreDrawnWhole)
+{
+    const std::string texts[] = {"ବନେଶ ନେଶ", "क्षितिज कर्क", "ஸ்ரீநிவாசன் கொடி"};
+    constexpr double Dpi = 144;
+    for (bool bold : {false, true}) {
+        ImageSurface preview(Dpi);
+        {
+            PdfSurface pdf(path("syllables.pdf"));
+            for (std::size_t i = 0; i < std::size(texts); ++i) {
+                for (Surface* s : std::initializer_list<Surface*>{&preview, &pdf}) {
+                    s->Font = TextFont{"Tarvik English", 14, bold};
+                    s->CurrentX = 1000;
+                    s->CurrentY = 1000 + 700 * static_cast<double>(i);
+                    s->Print(texts[i]);
+                }
+            }
+            ASSERT_TRUE(pdf.Finish()) << pdf.Problem();
+        }
+        const QImage printed = FirstSheet(path("syllables.pdf"), static_cast<int>(Dpi));
+        ASSERT_FALSE(printed.isNull());
+        for (std::size_t i = 0; i < std::size(texts); ++i) {
+            SCOPED_TRACE(texts[i] + (bold ? " bold" : ""));
+            const int top = static_cast<int>((1000 + 700 * static_cast<double>(i)) / 1440 * Dpi);
+            const int bottom = top + static_cast<int>(600 / 1440.0 * Dpi);
+            auto inkedColumns = [&](const QImage& image) {
+                int count = 0;
+                for (int x = 0; x < image.width(); ++x) {
+                    bool ink = false;
+                    for (int y = top; y < bottom && !ink; ++y)
+                        ink = qGray(image.pixel(x, y)) < 128;
+                    count += ink;
+                }
+                return count;
+            };
+            const auto [left, right] = InkColumns(preview.Image(), top, bottom);
+            const auto [pdfLeft, pdfRight] = InkColumns(printed, top, bottom);
+            EXPECT_NEAR(pdfLeft, left, 2);
+            EXPECT_NEAR(pdfRight, right, 2);
+            EXPECT_NEAR(inkedColumns(printed), inkedColumns(preview.Image()), (right - left) / 20 + 2);
+        }
+    }
+}

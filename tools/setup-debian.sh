@@ -6,7 +6,8 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev
   libsqlite3-dev
-  libcairo2-dev libfontconfig-dev libfreetype-dev poppler-utils
+  libcairo2-dev libfontconfig-dev libfreetype-dev libharfbuzz-dev
+  poppler-utils mupdf-tools libharfbuzz-bin
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core
   libswe-dev swe-basic-data

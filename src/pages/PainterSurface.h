@@ -202,10 +202,13 @@ private:
 //
 // Texts are shaped by Qt exactly as the preview draws them; their glyphs, at
 // Qt's positions, go to cairo with the fonts' own files (embedded as
-// subsets) and with the text each group of glyphs stands for, which cairo
-// writes as the glyphs' Unicode map or, for conjuncts, reph and vowel signs
-// drawn before their consonant, as the span's actual text. So the text
-// extracts, searches and copies as printed, in English and in Hindi.
+// subsets), each mapped to the characters it stands for in the file's
+// Unicode map; glyphs that stand together for their characters out of the
+// characters' order (a vowel sign drawn before its consonant, a reph, a
+// vowel of two parts, a mark placed over its letter) go as one glyph of
+// their outlines, a syllable of a Type 3 font, mapped to the syllable's
+// characters. So the text extracts, searches and copies as typed in every
+// reader, which takes glyphs from the left by their map.
 class PdfSurface : public QtTextSurface {
 public:
     // title: the document's title (a PDF reader's window and its properties
@@ -235,8 +238,9 @@ protected:
 
 private:
     struct Writer;
-    bool showInOneFont(const QTextLayout& layout, const QGlyphRun& run, const QString& text, double dx, double dy);
+    bool showLetterByLetter(const QGlyphRun& run, const QString& text, double dx, double dy);
     void showWordByWord(const QTextLayout& layout, const QString& text, double dx, double dy);
+    void showRun(const QGlyphRun& run, const QString& characters, double dx, double dy);
     void underline(const QList<QGlyphRun>& runs, double dx, double dy);
 
     std::unique_ptr<Writer> writer_;

@@ -10,18 +10,23 @@
 #include "pages/PictureStore.h"
 #include "pages/TextFit.h"
 #include "pages/FontMap.h"
+#include "pages/FallbackGlyphs.h"
 #include "calc/TextFormat.h"
 
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPrinter>
+#include <QGlyphRun>
 #include <QProcess>
 #include <QRawFont>
+#include <QRegularExpression>
+#include <QTextLayout>
 #include <QTemporaryDir>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <tuple>
 
 using namespace tarvik;
@@ -707,7 +712,8 @@ std::pair<int, int> InkColumns(const QImage& image, int top, int bottom)
 } // namespace
 
 // A Maldivian name (Thaana, whose one font Qt does not take for it) in many
-// sizes and both weights, as a print run draws it: Qt looks through the
+// sizes and both weights, alone, after an Arabic name and among Latin words,
+// as a print run draws it: Qt looks through the
 // fonts for its letters at most once, not once a size with a warning for
 // every font, and the letters are drawn (from the font that has them) within
 // the width the text measures, on the preview and in a PDF.
@@ -715,6 +721,8 @@ TEST_F(PainterSurfaceTest, LettersOfNoFontAreLookedForOnce)
 {
     const std::string name = "\u078a\u07a6\u078d\u07a6 \u0789\u07a6\u078d\u07a6";
     const std::string mixed = "Asha " + name + " (Male)";
+    // An Arabic name before it, as a match's header sets the two names.
+    const std::string afterArabic = "\u0645\u062d\u0645\u062f \u0639\u0628\u062f / " + name;
     QtMessageCount messages;
     int afterFirst = -1;
     for (double size = 7; size <= 16; size += 0.75) {
@@ -723,7 +731,7 @@ TEST_F(PainterSurfaceTest, LettersOfNoFontAreLookedForOnce)
             constexpr double dpi = 144, x = 1000, y = 1000;
             ImageSurface preview(dpi);
             preview.Font = TextFont{"Tarvik English", size, bold};
-            for (const std::string& text : {name, mixed}) {
+            for (const std::string& text : {afterArabic, name, mixed}) {
                 preview.Clear();
                 const double width = preview.TextWidth(text);
                 EXPECT_GT(width, size * 20 * 2) << text;
@@ -747,16 +755,217 @@ TEST_F(PainterSurfaceTest, LettersOfNoFontAreLookedForOnce)
     EXPECT_EQ(messages.Count(), afterFirst);
     EXPECT_LT(messages.Count(), 20);
 
-    // The PDF draws the letters from the font that has them.
+    // The PDF draws the letters (the outlines of the font that has them,
+    // as right-to-left text goes to a PDF) and holds the name's words.
     {
         PdfSurface pdf(path("thaana.pdf"));
         pdf.Font = TextFont{"Tarvik English", 11, true};
+        pdf.CurrentY = 1000;
+        pdf.Print(name);
         pdf.Print(mixed);
         ASSERT_TRUE(pdf.Finish()) << pdf.Problem();
     }
-    QProcess fonts;
-    fonts.start(QStringLiteral("pdffonts"), {QString::fromStdString(path("thaana.pdf"))});
-    ASSERT_TRUE(fonts.waitForFinished(60000) && fonts.exitCode() == 0);
-    EXPECT_TRUE(fonts.readAllStandardOutput().contains("Thaana"));
+    EXPECT_GT(InkAbove(FirstSheet(path("thaana.pdf")), static_cast<int>(1400 / 1440.0 * 72)), 20);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                             QString::fromStdString(path("thaana.pdf")), QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000) && text.exitCode() == 0);
+    // Its letters in their order: poppler puts the text's last vowel mark
+    // (which takes no room of its own) at its start.
+    auto letters = [](QString text) {
+        text.remove(QRegularExpression(QStringLiteral("[\\p{Mn}\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]")));
+        return text;
+    };
+    const QString found = letters(QString::fromUtf8(text.readAllStandardOutput()));
+    for (const QString& word : QString::fromStdString(name).split(u' '))
+        EXPECT_TRUE(found.contains(letters(word))) << word.toStdString() << " not in " << found.toStdString();
     EXPECT_LT(messages.Count(), 20);
+}
+
+namespace {
+
+// The glyphs a surface draws for a text: those it shaped when it measured it.
+class GlyphsDrawn : public ImageSurface {
+public:
+    GlyphsDrawn() : ImageSurface(72) {}
+    QList<QGlyphRun> Of(const std::string& text) { return Shaped(text).Runs(); }
+};
+
+// One glyph as hb-shape gives it: its index, offset and advance in the
+// font's units.
+struct HbGlyph {
+    unsigned glyph;
+    double x, y, advance;
+};
+
+// HarfBuzz's own shaping of a text in a font file (hb-shape); empty when
+// hb-shape could not be run.
+std::vector<HbGlyph> HbShape(const std::string& file, const std::string& text)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("hb-shape"), {QStringLiteral("--no-glyph-names"), QStringLiteral("--no-clusters"),
+                                            QString::fromStdString(file), QString::fromStdString(text)});
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+        return {};
+    std::vector<HbGlyph> glyphs;
+    const QString out = QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    static const QRegularExpression glyph(QStringLiteral("^(\\d+)(?:@(-?\\d+),(-?\\d+))?\\+(-?\\d+)$"));
+    for (const QString& part : out.mid(1, out.size() - 2).split(u'|')) {
+        const QRegularExpressionMatch m = glyph.match(part);
+        if (!m.hasMatch())
+            return {};
+        glyphs.push_back({m.captured(1).toUInt(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                          m.captured(4).toDouble()});
+    }
+    return glyphs;
+}
+
+} // namespace
+
+// A name in each of the nine scripts of India that Noto draws, typed on an
+// English or a Hindi page, regular and bold: Qt sets each word in the
+// script's own font in the weight asked, glyph for glyph and place for place
+// as HarfBuzz shapes it in that font's file, on the preview and the printer;
+// the PDF embeds each script's face of that weight.
+TEST_F(PainterSurfaceTest, IndianScriptsAreShapedInTheWeightAsked)
+{
+    const struct {
+        const char* script;
+        std::string name;
+    } names[] = {
+        {"Devanagari", "क्षितिज श्रीवास्तव"},   {"Bengali", "রবীন্দ্রনাথ ঠাকুর"},
+        {"Gurmukhi", "ਕਿਰਪਾਲ ਸਿੰਘ"},           {"Gujarati", "પ્રિયા ગુજરાતી"},
+        {"Oriya", "ସୁବ୍ରତ ମହାପାତ୍ର"},           {"Tamil", "ஸ்ரீநிவாசன் கொடி"},
+        {"Telugu", "శ్రీనివాస్ వెంకట"},            {"Kannada", "ಶ್ರೀಕಾಂತ ರಾವ್"},
+        {"Malayalam", "കൊച്ചി തിരുവനന്തപുരം"},
+    };
+    GlyphsDrawn surface;
+    PdfSurface pdf(path("scripts.pdf"));
+    std::set<QString> embedded;   // the faces the PDF is to embed, as PostScript names
+    for (const auto& [script, name] : names) {
+        for (const char* face : {"Tarvik English", "Tarvik"}) {
+            for (bool bold : {false, true}) {
+                SCOPED_TRACE(std::string(script) + ", " + face + (bold ? ", bold" : ""));
+                surface.Font = pdf.Font = TextFont{face, 12, bold};
+                pdf.Print(name);
+                for (const QString& w : QString::fromStdString(name).split(u' ')) {
+                    const std::string word = w.toStdString();
+                    const QList<QGlyphRun> runs = surface.Of(word);
+                    ASSERT_EQ(runs.size(), 1) << word;
+                    const QRawFont raw = runs.front().rawFont();
+                    ASSERT_FALSE(InNoFont(raw)) << word;
+                    EXPECT_TRUE(raw.familyName().contains(QLatin1String(script))) << raw.familyName().toStdString();
+                    embedded.insert(QString(raw.familyName()).remove(u' ') + (bold ? "-Bold" : "-Regular"));
+                    EXPECT_EQ(raw.weight() >= QFont::Bold, bold) << raw.weight();
+                    const FontFileOfFace file = FontFileOf(raw.familyName(), bold, false);
+                    ASSERT_FALSE(file.file.empty());
+                    EXPECT_FALSE(file.madeBold) << file.file;
+                    const std::vector<HbGlyph> shaped = HbShape(file.file, word);
+                    const QList<quint32> glyphs = runs.front().glyphIndexes();
+                    const QList<QPointF> positions = runs.front().positions();
+                    ASSERT_EQ(glyphs.size(), static_cast<qsizetype>(shaped.size())) << word << " in " << file.file;
+                    const double units = raw.pixelSize() / raw.unitsPerEm();
+                    double pen = positions.front().x();
+                    for (std::size_t g = 0; g < shaped.size(); ++g) {
+                        EXPECT_EQ(glyphs[g], shaped[g].glyph) << word << ", glyph " << g;
+                        EXPECT_NEAR(positions[g].x(), pen + shaped[g].x * units, raw.pixelSize() * 0.01)
+                            << word << ", glyph " << g;
+                        EXPECT_NEAR(positions[g].y() - positions.front().y(), -(shaped[g].y - shaped.front().y) * units,
+                                    raw.pixelSize() * 0.01) << word << ", glyph " << g;
+                        pen += shaped[g].advance * units;
+                    }
+                }
+            }
+        }
+    }
+    ASSERT_TRUE(pdf.Finish()) << pdf.Problem();
+    QProcess fonts;
+    fonts.start(QStringLiteral("pdffonts"), {QString::fromStdString(path("scripts.pdf"))});
+    ASSERT_TRUE(fonts.waitForFinished(60000) && fonts.exitCode() == 0);
+    const QString listed = QString::fromUtf8(fonts.readAllStandardOutput());
+    EXPECT_EQ(embedded.size(), std::size(names) * 2);
+    for (const QString& face : embedded)
+        EXPECT_TRUE(listed.contains(QLatin1Char('+') + face + QLatin1Char(' ')))
+            << face.toStdString() << " not in\n" << listed.toStdString();
+}
+
+// Letters Qt has no font for (Thaana) are set as HarfBuzz sets them in the
+// font that has them, in the weight asked: the vowel marks over their
+// letters, glyph for glyph and place for place as hb-shape gives them.
+TEST_F(PainterSurfaceTest, LettersOfNoFontAreSetAsHarfBuzzSetsThem)
+{
+    const QString name = QStringLiteral("\u0787\u07a7\u0789\u07a8\u0782\u07a6\u078c\u07aa \u079d\u07a8\u078a\u07a7");
+    for (bool bold : {false, true}) {
+        SCOPED_TRACE(bold ? "bold" : "regular");
+        const QFont font = QtTextSurface::QtFont(TextFont{"Tarvik English", 12, bold});
+        QTextLayout layout(name, font);
+        layout.setFormats(NoFontSlots(name, font));
+        ASSERT_TRUE(LayOutOneLine(layout));
+        const std::vector<FallbackRun> runs = FallbackRuns(layout);
+        ASSERT_EQ(runs.size(), 1u);
+        const FallbackRun& run = runs.front();
+        EXPECT_EQ(run.text, name);
+        EXPECT_NE(QString::fromStdString(run.file).contains(QLatin1String("Bold")), !bold) << run.file;
+        const std::vector<HbGlyph> shaped = HbShape(run.file, name.toStdString());
+        ASSERT_EQ(run.glyphs.size(), static_cast<qsizetype>(shaped.size()));
+        const double units = run.font.pixelSize() / run.font.unitsPerEm();
+        double pen = run.positions.front().x() - shaped.front().x * units;
+        for (std::size_t g = 0; g < shaped.size(); ++g) {
+            EXPECT_EQ(run.glyphs[g], shaped[g].glyph) << g;
+            EXPECT_NEAR(run.positions[g].x(), pen + shaped[g].x * units, 0.5) << g;
+            EXPECT_NEAR(run.positions[g].y() - run.positions.front().y(), -(shaped[g].y - shaped.front().y) * units, 0.5) << g;
+            pen += shaped[g].advance * units;
+        }
+        // The room Qt left for the letters is as wide as HarfBuzz sets them.
+        EXPECT_NEAR(layout.lineAt(0).horizontalAdvance(), pen - (run.positions.front().x() - shaped.front().x * units),
+                    0.5);
+    }
+}
+
+// Syllables of the PDF's text layer (glyphs drawn as one glyph of their
+// outlines, wider than an em: an Odia consonant with the vowel sign before
+// it, a Devanagari conjunct with its i-sign, Tamil's shri) are drawn whole,
+// where the preview draws them: each text's ink spans the same columns, and
+// as many of them, in the PDF as on the preview.
+TEST_F(PainterSurfaceTest, SyllablesAreDrawnWhole)
+{
+    const std::string texts[] = {"ବନେଶ ନେଶ", "क्षितिज कर्क", "ஸ்ரீநிவாசன் கொடி"};
+    constexpr double Dpi = 144;
+    for (bool bold : {false, true}) {
+        ImageSurface preview(Dpi);
+        {
+            PdfSurface pdf(path("syllables.pdf"));
+            for (std::size_t i = 0; i < std::size(texts); ++i) {
+                for (Surface* s : std::initializer_list<Surface*>{&preview, &pdf}) {
+                    s->Font = TextFont{"Tarvik English", 14, bold};
+                    s->CurrentX = 1000;
+                    s->CurrentY = 1000 + 700 * static_cast<double>(i);
+                    s->Print(texts[i]);
+                }
+            }
+            ASSERT_TRUE(pdf.Finish()) << pdf.Problem();
+        }
+        const QImage printed = FirstSheet(path("syllables.pdf"), static_cast<int>(Dpi));
+        ASSERT_FALSE(printed.isNull());
+        for (std::size_t i = 0; i < std::size(texts); ++i) {
+            SCOPED_TRACE(texts[i] + (bold ? " bold" : ""));
+            const int top = static_cast<int>((1000 + 700 * static_cast<double>(i)) / 1440 * Dpi);
+            const int bottom = top + static_cast<int>(600 / 1440.0 * Dpi);
+            auto inkedColumns = [&](const QImage& image) {
+                int count = 0;
+                for (int x = 0; x < image.width(); ++x) {
+                    bool ink = false;
+                    for (int y = top; y < bottom && !ink; ++y)
+                        ink = qGray(image.pixel(x, y)) < 128;
+                    count += ink;
+                }
+                return count;
+            };
+            const auto [left, right] = InkColumns(preview.Image(), top, bottom);
+            const auto [pdfLeft, pdfRight] = InkColumns(printed, top, bottom);
+            EXPECT_NEAR(pdfLeft, left, 2);
+            EXPECT_NEAR(pdfRight, right, 2);
+            EXPECT_NEAR(inkedColumns(printed), inkedColumns(preview.Image()), (right - left) / 20 + 2);
+        }
+    }
 }

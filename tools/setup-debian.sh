@@ -12,6 +12,7 @@ packages=(
   libswe-dev swe-basic-data
   wamerican wbritish
   dpkg-dev appstream groff-base binutils lintian
+  clang libclang-rt-14-dev
 )
 
 missing=()

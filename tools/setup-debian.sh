@@ -12,6 +12,7 @@ packages=(
   libswe-dev swe-basic-data
   wamerican wbritish
   dpkg-dev appstream groff-base binutils lintian
+  desktop-file-utils libglib2.0-bin
   clang libclang-rt-14-dev
 )
 

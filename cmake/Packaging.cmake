@@ -9,8 +9,8 @@
 #                 every architecture (component "data", Architecture: all);
 #                 the other two depend on it at their own version
 # The executables are stripped, and carry no .comment section; their
-# dependencies are those of their shared libraries (dpkg-shlibdeps) and the
-# fonts the Hindi pages are drawn with. Each package's documents hold the
+# dependencies are those of their shared libraries (dpkg-shlibdeps) and,
+# for the program and the tools, the fonts the pages are drawn with. Each package's documents hold the
 # copyright file, with the full text of the AGPL (Debian's common licences
 # hold none), and a Debian changelog (changelog.gz).
 
@@ -142,6 +142,8 @@ set(CPACK_DEBIAN_DATA_PACKAGE_SHLIBDEPS OFF)
 # Hindi pages are drawn with Noto Sans Devanagari, the English ones with
 # Noto Serif/Sans; the window may run on Wayland as well as on X11.
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "fonts-noto-core")
+# renderpages draws the same pages.
+set(CPACK_DEBIAN_TOOLS_PACKAGE_DEPENDS "fonts-noto-core")
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PROGRAM_DESCRIPTION
 "Sidereal horoscopes, panchang, dashas and match-making

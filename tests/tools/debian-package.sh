@@ -56,6 +56,8 @@ done
 for dep in 'libc6 (>=' 'libqt6widgets6 (>=' 'libqt6printsupport6 (>=' 'libcairo2 (>=' 'fonts-noto-core'; do
   [[ $(field "$program" Depends) == *"$dep"* ]] || fail "the program does not depend on $dep: $(field "$program" Depends)"
 done
+# renderpages draws the pages in the same fonts.
+[[ $(field "$tools" Depends) == *fonts-noto-core* ]] || fail "the tools do not depend on their fonts: $(field "$tools" Depends)"
 for deb in "$program" "$tools"; do
   [[ $(field "$deb" Depends) == *"tarvik-data (= $version)"* ]] ||
     fail "$(basename "$deb") does not depend on the databases of its version: $(field "$deb" Depends)"

@@ -13,7 +13,10 @@
 # starts and opens the databases there, chartdump computes a panchang from
 # them, the AppStream file validates and carries the project's version, the
 # manual pages read without a warning, and the documents name the licence
-# and the data's sources. Nothing is installed on the system.
+# and the data's sources. Then apt upgrades the packages of every recorded
+# release (tests/tools/data/releases) to these in a root of its own, and the
+# program starts there (tests/tools/package-upgrade.sh). Nothing is
+# installed on the system.
 #
 #     tests/tools/debian-package.sh <build folder> <project version> <source folder> [hardened|unhardened]
 #
@@ -179,4 +182,17 @@ fi
 panchang=$(cd / && env -u TARVIK_BIN_DIR "$root/usr/bin/chartdump" --date 15-08-1980 --time 10:30:00 \
              --lat 28N39 --lon 77E13 --zone 82E30 --panchang) || fail "the packaged chartdump failed"
 [[ $panchang == *'"Panchang"'* ]] || fail "no panchang from the packaged databases: $panchang"
+
+# apt upgrades the packages of every release recorded in
+# tests/tools/data/releases to these, in a root of its own, and the program
+# starts there (tests/tools/package-upgrade.sh).
+if command -v apt-get >/dev/null && command -v dpkg-scanpackages >/dev/null; then
+  source "$(dirname "$0")/package-upgrade.sh"
+  for record in "$source"/tests/tools/data/releases/*/; do
+    upgrades_from_release "${record%/}" "$program" "$tools" "$data" "$root" "$out/upgrade" ||
+      fail "the packages of $(basename "$record") are not upgraded to these"
+  done
+else
+  echo "debian-package: apt-get or dpkg-scanpackages is missing; the upgrade from the last release is not checked"
+fi
 echo "debian-package: $(basename "$program"), $(basename "$tools") and $(basename "$data") hold"

@@ -76,5 +76,7 @@ mv "$prefix/share/tarvik" "$prefix/share/elsewhere"
 if env -u TARVIK_BIN_DIR "$prefix/bin/chartdump" "${birth[@]}" >/dev/null 2>"$prefix/err"; then
   fail "chartdump found files that are not installed"
 fi
-grep -q "Tarvik-Eph.dat" "$prefix/err" || fail "no message on the missing ephemeris table: $(cat "$prefix/err")"
+# Told where it belongs, not in bin/.
+grep -qF "$prefix/share/tarvik/Tarvik-Eph.dat" "$prefix/err" ||
+  fail "no message naming the missing ephemeris table in share/tarvik: $(cat "$prefix/err")"
 echo "installed-program: the installation in $prefix holds"

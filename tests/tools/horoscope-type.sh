@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the tests of an installed program: whether a desktop looking at
 # an installation's share/ (its compiled caches of types and of the programs
 # that open them) takes a .TVK file for a Tarvik horoscope and opens it with

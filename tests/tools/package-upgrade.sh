@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the package test: apt upgrading a recorded release's packages
 # (tests/tools/record-release.sh, built again as stand-ins by
 # tests/tools/release-packages.sh) to the packages of the build, in a root
@@ -64,7 +65,8 @@ root_packages() {
 same_as_recorded() {
   local record=$1 deb package field
   shift
-  [ "$(ls "$record"/*.control | wc -l)" -eq $# ] || return 1
+  local controls=("$record"/*.control)
+  [ "${#controls[@]}" -eq $# ] || return 1
   for deb; do
     package=$(dpkg-deb -f "$deb" Package)
     [ -f "$record/$package.control" ] || return 1
@@ -78,7 +80,7 @@ same_as_recorded() {
 
 upgrades_from_release() {
   local record=$1 program=$2 tools=$3 data=$4 unpacked=$5 scratch=$6
-  local release way root log version new_version deb path kept
+  local release way root log new_version deb path kept
   release=$(basename "$record")
   new_version=$(dpkg-deb -f "$program" Version)
   if [ "$new_version" = "$release" ]; then

@@ -43,7 +43,7 @@ for control in "$record"/*.control; do
     esac
   done <"$record/$package.contents"
   for member in "$record/$package".*; do
-    name=${member##*/$package.}
+    name=${member##*/"$package".}
     [ "$name" = contents ] && continue
     cp "$member" "$root/DEBIAN/$name"
     [ "$name" = control ] || chmod 755 "$root/DEBIAN/$name"

@@ -140,6 +140,12 @@ std::string ProgramFolderFor(const std::string& executableFolder)
     const fs::path installed = (fs::path(executableFolder) / TARVIK_INSTALLED_DATA_FROM_BIN).lexically_normal();
     if (HoldsADatabase(installed))
         return installed.string();
+    // Neither: the folder whose missing files are told is where they
+    // belong, the installed data folder of an installation (its share/
+    // there, as /usr/share beside /usr/bin), else the program's own.
+    std::error_code ec;
+    if (fs::is_directory(installed.parent_path(), ec))
+        return installed.string();
     return executableFolder;
 }
 

@@ -80,8 +80,10 @@ std::string ProgramFile(std::string_view name);
 // The program folder for an executable in `executableFolder`: that folder
 // itself when it holds a database (a build's bin/, or the program unpacked
 // into one folder), else the installed data folder beside it
-// (<prefix>/share/tarvik for <prefix>/bin) when that holds one, else the
-// executable's folder again, whose missing files are then reported.
+// (<prefix>/share/tarvik for <prefix>/bin) when that holds one. When
+// neither does, the folder whose missing files are then reported: the
+// installed data folder where <prefix>/share is (an installation whose
+// data package is missing), else the executable's folder.
 std::string ProgramFolderFor(const std::string& executableFolder);
 
 // The folder of the running executable (read from /proc/self/exe); when

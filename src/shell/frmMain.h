@@ -114,6 +114,11 @@ public:
     // is damaged is reported and changes nothing. A zone or place the
     // database lacks is reported and its list left empty.
     bool OpenHoroscopeFile(const QString& path);
+    // The horoscope file named on the command line (a relative name from the
+    // folder the program was started in), opened as File > Open opens it
+    // once the window is shown: a file that cannot be read is told so, and
+    // the window keeps the entries it started with.
+    bool OpenFromCommandLine(const QString& path);
     // The entries as a horoscope file keeps them.
     HoroscopeEntries Entries() const;
 

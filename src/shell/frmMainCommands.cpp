@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QLineEdit>
@@ -259,6 +260,11 @@ bool frmMain::OpenHoroscopeFile(const QString& path)
         }
     }
     return true;
+}
+
+bool frmMain::OpenFromCommandLine(const QString& path)
+{
+    return OpenHoroscopeFile(QFileInfo(path).absoluteFilePath());
 }
 
 void frmMain::TakeEntries(const HoroscopeEntries& e)

@@ -4,7 +4,8 @@
 // Every dictionary key that was not found is listed; the exit code is 1 when
 // a page could not be drawn, a file could not be written or a key names no
 // page of the run, or pages were left out (the annual charts of a birth
-// after this year), 2 on bad arguments.
+// after this year), and when no installed font has letters the pages print
+// (nothing is drawn then); 2 on bad arguments.
 
 #include "CheckedOutput.h"
 #include "CommandLine.h"
@@ -18,6 +19,7 @@
 #include "readings/Aspects.h"
 #include "registry/PageCatalogue.h"
 #include "registry/PageDispatcher.h"
+#include "pages/FontCoverage.h"
 #include "pages/Frame.h"
 #include "pages/PainterSurface.h"
 #include "refdata/Databases.h"
@@ -218,6 +220,12 @@ int main(int argc, char** argv)
         prepared = prepareRun(request);
     } catch (const std::exception& e) {
         std::cerr << "renderpages: " << e.what() << "\n";
+        return PageFailed;
+    }
+
+    // Letters no installed font has would be drawn as nothing.
+    if (const std::optional<MissingFont> missing = LettersWithoutFont(RunLetters(prepared))) {
+        std::cerr << "renderpages: " << MissingFontMessage(*missing) << "\n";
         return PageFailed;
     }
 

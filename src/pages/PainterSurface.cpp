@@ -73,10 +73,11 @@ QtTextSurface::ShapedText& QtTextSurface::Shaped(std::string_view text)
     Face& f = face();
     if (const auto known = f.shaped.find(text); known != f.shaped.end())
         return known->second;
-    if (kept_ >= MostShapedKept) {
+    const std::size_t bytes = ShapedBytes(text.size());
+    if (bytesKept_ + bytes > MostBytesKept) {
         for (auto& [key, other] : faces_)
             other.shaped.clear();
-        kept_ = 0;
+        bytesKept_ = 0;
     }
     ShapedText shaped;
     shaped.text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -87,7 +88,7 @@ QtTextSurface::ShapedText& QtTextSurface::Shaped(std::string_view text)
     if (shaped.ascent)
         shaped.width = shaped.layout->lineAt(0).horizontalAdvance();
     ++shapings_;
-    ++kept_;
+    bytesKept_ += bytes;
     return f.shaped.emplace(text, std::move(shaped)).first->second;
 }
 

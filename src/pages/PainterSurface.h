@@ -87,11 +87,23 @@ public:
     // How many texts this surface has shaped (each text once in each face
     // while it is kept).
     std::size_t TextsShaped() const { return shapings_; }
+    // The memory the shaped texts kept take, as ShapedBytes counts it.
+    std::size_t BytesKept() const { return bytesKept_; }
 
-    // At most this many shaped texts are kept (some 15 MB; a print run of a
-    // horoscope shapes some 8,500): a long run or a preview open for long
-    // starts afresh now and then.
-    static constexpr std::size_t MostShapedKept = 8192;
+    // The memory a text of so many bytes (UTF-8) takes shaped and kept with
+    // its glyphs, at most: some 1.7 KB for the layout whatever the text,
+    // and 57 bytes a letter of Latin text drawn (its glyphs, their places
+    // and advances, twice: in the layout and in the runs drawn), 20 bytes a
+    // byte of Devanagari.
+    static constexpr std::size_t ShapedBytes(std::size_t textBytes) { return 2048 + 64 * textBytes; }
+    // The shaped texts kept take at most this much (a print run of a
+    // horoscope shapes some 8,500 texts, mostly short; a name of thousands
+    // of letters shaped at a few sizes fills it): the store starts afresh
+    // when a text would take it past, so a long run, a preview open for
+    // long or a page of long names shapes some texts again, in a memory
+    // that does not grow with them. A single text larger than all of it is
+    // kept alone until the next.
+    static constexpr std::size_t MostBytesKept = 16 << 20;
 
 protected:
     QtTextSurface() = default;
@@ -147,7 +159,7 @@ private:
     TextFont lastFont_;
     Face* lastFace_ = nullptr;
     std::size_t shapings_ = 0;
-    std::size_t kept_ = 0;   // shaped texts kept in all faces
+    std::size_t bytesKept_ = 0;   // ShapedBytes of the texts kept in all faces
 };
 
 class PainterSurface : public QtTextSurface {

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <filesystem>
+#include <malloc.h>
 #include <fstream>
 #include <tuple>
 
@@ -226,20 +227,61 @@ TEST_F(PainterSurfaceTest, EachTextIsShapedOnceOnEverySurface)
 }
 
 // The shaped texts a surface keeps, in all its faces together, are
-// bounded: past the bound it starts afresh, and a text it shaped before is
-// shaped again.
-TEST_F(PainterSurfaceTest, ShapedTextsKeptAreBounded)
+// bounded by the memory they take: past the bound it starts afresh, and a
+// text it shaped before is shaped again. The memory counted is no less
+// than what the texts take, short or long, drawn or only measured, in
+// Latin or Devanagari letters.
+TEST_F(PainterSurfaceTest, ShapedTextsKeptAreBoundedByTheirMemory)
 {
     ImageSurface s(72);
     const auto inFace = [&](std::size_t i) { s.Font.Size = 8 + static_cast<double>(i % 3); };
-    for (std::size_t i = 0; i <= QtTextSurface::MostShapedKept; ++i) {
-        inFace(i);
-        s.TextWidth(std::to_string(i));
+    std::size_t shaped = 0;
+    while (s.BytesKept() + QtTextSurface::ShapedBytes(7) <= QtTextSurface::MostBytesKept) {
+        inFace(shaped);
+        s.TextWidth("t" + std::to_string(1000000 + shaped++));
     }
-    EXPECT_EQ(s.TextsShaped(), QtTextSurface::MostShapedKept + 1);
+    EXPECT_EQ(s.TextsShaped(), shaped);
     inFace(0);
-    s.TextWidth("0");
-    EXPECT_EQ(s.TextsShaped(), QtTextSurface::MostShapedKept + 2);
+    s.TextWidth("t1000000");
+    EXPECT_EQ(s.TextsShaped(), shaped) << "still kept";
+    s.TextWidth("one more text");
+    EXPECT_EQ(s.BytesKept(), QtTextSurface::ShapedBytes(13)) << "the store started afresh";
+    s.TextWidth("t1000000");
+    EXPECT_EQ(s.TextsShaped(), shaped + 2);
+
+    const struct {
+        const char* what;
+        std::string word;
+        std::size_t letters;
+        bool drawn;
+    } cases[] = {
+        {"short Latin, drawn", "ab ", 12, true},
+        {"long Latin, drawn", "ab ", 3000, true},
+        {"long Latin, measured", "ab ", 3000, false},
+        {"Devanagari, drawn", "\u0915\u094d\u0937\u093f ", 300, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ImageSurface page(72);
+        page.Font = {c.word.size() > 3 ? "Tarvik" : "Tarvik English", 10};
+        page.CurrentX = page.CurrentY = 1000;
+        page.Print("x");
+        const std::size_t kept = page.BytesKept();
+        const std::size_t before = mallinfo2().uordblks;
+        for (int i = 0; page.BytesKept() >= kept && page.BytesKept() < QtTextSurface::MostBytesKept / 2; ++i) {
+            std::string text;
+            while (text.size() < c.letters)
+                text += c.word;
+            text += std::to_string(i);
+            page.CurrentX = page.CurrentY = 1000;
+            if (c.drawn)
+                page.Print(text);
+            else
+                page.TextWidth(text);
+        }
+        const auto used = static_cast<long long>(mallinfo2().uordblks) - static_cast<long long>(before);
+        EXPECT_LE(used, static_cast<long long>(page.BytesKept() - kept));
+    }
 }
 
 // An underlined text has its line just below its baseline, as far as the

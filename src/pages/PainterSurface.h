@@ -4,15 +4,18 @@
 // (a QImage) and a printer (QPrinter) draw with QPainter; a PDF file is
 // written by cairo (PdfSurface.cpp) so that its text layer holds the text of
 // every shaped cluster. Pages are laid out on an A4 portrait sheet, the
-// 11600-twip design width centred on its 11906 twips; the preview shows that
-// sheet, and a print job puts it on the paper chosen for the printer, within
-// the part of the paper the printer can print on (PlacePage).
+// 11600-twip design width centred on its 11906 twips; each surface places
+// the part of it that the page's marks take (PageMarksBox, Frame.h) on its
+// sheet, at least 5 mm from every edge and within the margins chosen for
+// the printer (PlacePage): the preview on an A4 sheet, a print job on the
+// paper chosen in Print Setup.
 //
 // Every one of them measures texts alike (QtTextSurface): Qt shapes them in
 // unhinted outlines at a size given in twips, independent of the device's
 // resolution, so that a page lays out the same on the screen, on paper and
 // in a PDF. Face names go through the font map.
 
+#include "Frame.h"
 #include "Surface.h"
 
 #include <QFont>
@@ -39,31 +42,39 @@ inline constexpr double A4WidthTwips = 11906;   // 210 mm
 inline constexpr double A4HeightTwips = 16838;  // 297 mm
 
 // A sheet of paper as a print job takes it, in twips: its size in the
-// orientation chosen, and the strips along its edges that the printer
-// cannot print on (none on a PDF file).
+// orientation chosen, and the margins chosen for it in Print Setup (never
+// less than the strips along its edges that the printer cannot print on).
 struct Sheet {
     double width = A4WidthTwips;
     double height = A4HeightTwips;
     double left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// No mark of a page comes nearer a sheet's edge than this, twips (5 mm):
+// most printers cannot print the outer 4 to 6 mm of a sheet.
+inline constexpr double LeastSheetMargin = 5 / 25.4 * 1440;
+
 // Where a page stands on a sheet: a point of the page (x, y), in twips of
 // the A4 sheet it is laid out on with the design width centred, lands at
-// (x0 + scale x, y0 + scale y) of the sheet.
+// (x0 + scale x, y0 + scale y) of the sheet; on a sheet wider than it is
+// tall the page is turned a quarter to the left, its top along the sheet's
+// left edge, and the point lands at (x0 + scale y, y0 - scale x).
 struct PagePlacement {
     double x0 = 0;
     double y0 = 0;
     double scale = 1;
+    bool turned = false;
 };
 
-// The page (pageWidth twips by an A4 sheet's height) centred in the
-// printable part of the sheet, at its own size where it fits, else reduced
-// until it does. On an A4 sheet printable to its edges it stands where the
-// preview shows it.
-PagePlacement PlacePage(const Sheet& sheet, double pageWidth);
+// The page, of which the box holds every mark, on the sheet: within the
+// sheet's margins and never nearer an edge than LeastSheetMargin, turned a
+// quarter on a sheet wider than tall (landscape), centred in the room left,
+// at its own size where it fits, else reduced until it does. An A4 or a
+// Letter sheet in either orientation takes a page at its own size (Letter
+// at 0.97 of it: the sheet is 18 mm shorter than A4).
+PagePlacement PlacePage(const Sheet& sheet, const PageBox& box);
 
-// The paper and orientation chosen for the printer, with its unprintable
-// strips.
+// The paper and orientation chosen for the printer, with its margins.
 Sheet SheetOf(const QPrinter& printer);
 
 // The one measure of texts of every surface that draws for the user.
@@ -80,6 +91,9 @@ public:
     double LineHeight() override;
     double Ascent() override;
     std::optional<PictureSize> LoadPicture(const Picture& picture) override;
+
+    // Where the surface's pages stand on its sheet.
+    const PagePlacement& Placed() const { return placed_; }
 
     // The Qt font a face of the surface's font stands for.
     static QFont QtFont(const TextFont& font);
@@ -107,6 +121,10 @@ public:
 
 protected:
     QtTextSurface() = default;
+
+    // Where the pages of a layout stand on a sheet, their frame measured as
+    // this surface measures it; kept as Placed().
+    const PagePlacement& Placement(const Sheet& sheet, const PageLayout& layout);
 
     // Hashes a string and a view of one alike, so that a text is looked up
     // by the text it is asked for without a copy of it.
@@ -160,6 +178,7 @@ private:
     Face* lastFace_ = nullptr;
     std::size_t shapings_ = 0;
     std::size_t bytesKept_ = 0;   // ShapedBytes of the texts kept in all faces
+    PagePlacement placed_;
 };
 
 class PainterSurface : public QtTextSurface {
@@ -183,11 +202,11 @@ private:
 };
 
 // The preview picture: one A4 sheet as an image, white until drawn on. Each
-// surface places the page's design width (pageWidth twips, PageLayout) on its
-// sheet.
+// surface places the pages of a layout (the run's and the settings', which
+// say where the footer stands) on its sheet as PlacePage does.
 class ImageSurface : public PainterSurface {
 public:
-    explicit ImageSurface(double dpi = 150, double pageWidth = DesignPageWidth);
+    explicit ImageSurface(double dpi = 150, const PageLayout& layout = {});
     ~ImageSurface() override;
 
     // Paints the sheet white again (the preview clears it before each page).
@@ -223,7 +242,7 @@ public:
     // title: the document's title (a PDF reader's window and its properties
     // show it); none when empty.
     explicit PdfSurface(const std::string& path, const Sheet& sheet = {}, const std::string& title = {},
-                        double pageWidth = DesignPageWidth);
+                        const PageLayout& layout = {});
     ~PdfSurface() override;
     // Whether the file could be begun (its folder exists and is writable,
     // and nothing but a regular file stands in its place).
@@ -260,7 +279,7 @@ private:
 // the printable part of the sheet.
 class PrinterSurface : public PainterSurface {
 public:
-    explicit PrinterSurface(QPrinter& printer, double pageWidth = DesignPageWidth);
+    explicit PrinterSurface(QPrinter& printer, const PageLayout& layout = {});
     ~PrinterSurface() override;
     // Ends the print job.
     void Finish();

@@ -970,6 +970,61 @@ TEST_F(BasicPageFit, TypedTextsStandOnTheBaselineOfTheirCaption)
     }
 }
 
+// A field too wide for its room takes two lines at its row's size before it
+// stands smaller, as every other field of its kind does: places of 30 to 45
+// letters all stand at the place row's size (none shrunk on one line beside
+// longer ones wrapped); a match's two names, one short and one long, stand
+// in one size.
+TEST_F(BasicPageFit, AFieldWrapsAtItsRowsSizeAndAMatchsNamesInOneSize)
+{
+    const char* places[] = {"Thiruvananthapuram Kazhakoottam",          // 31
+                            "Thiruvananthapuram Kazhakoottam East",     // 36
+                            "Thiruvananthapuram Kazhakoottam Eastern",  // 39
+                            "Thiruvananthapuram Kazhakoottam North Side",  // 42
+                            "Thiruvananthapuram Kazhakoottam Technopark III"};  // 46
+    for (bool hindi : {false, true}) {
+        SCOPED_TRACE(hindi ? "hi" : "en");
+        const double rowSize = hindi ? 10.5 : 9.0;
+        double last = rowSize;
+        for (const char* place : places) {
+            SCOPED_TRACE(place);
+            BirthRecord b = boy();
+            b.Place = place;
+            standHoroscope(b, hindi);
+            ApplyDisplayConventions(hindi);
+            MeasuredSurface s;
+            ASSERT_TRUE(PrintPage(s, "Basic", false));
+            // The place's lines: pieces of it in its column.
+            std::vector<const RecordedText*> lines;
+            for (const RecordedText& t : s.Texts())
+                if (t.x == Left + 2500 && std::string_view(place).find(t.text) != std::string_view::npos)
+                    lines.push_back(&t);
+            ASSERT_FALSE(lines.empty());
+            const double size = lines.front()->font.Size;
+            EXPECT_LE(size, last) << "a longer place stands no larger";
+            if (size < rowSize) {
+                EXPECT_EQ(lines.size(), 2u) << "smaller only where two lines at the row's size do not hold it";
+            }
+            last = size;
+        }
+        EXPECT_EQ(last < rowSize, hindi) << "in Hindi the longest place needs a smaller size on two lines";
+
+        BirthRecord b = boy(), g = girl();
+        b.Name = "Ravi";
+        g.Name = "Lakshmi Subramaniam Narayanaswamy Padmanabhan Devi Sundari Ammal";
+        standMatch(b, g, hindi);
+        ApplyDisplayConventions(hindi);
+        MeasuredSurface s;
+        ASSERT_TRUE(PrintPage(s, "Basic", false));
+        std::set<double> nameSizes;
+        for (const RecordedText& t : s.Texts())
+            if ((t.x == Left + 2500 || t.x == Left + 6000) &&
+                (t.text == "Ravi" || t.text.find("Lakshmi") == 0 || t.text.find("Sundari") != std::string::npos))
+                nameSizes.insert(t.font.Size);
+        EXPECT_EQ(nameSizes.size(), 1u);
+    }
+}
+
 // The father's, mother's and grandfather's names and the gotra are one row
 // kind: they stand in one size, the smallest any of them needs, not each
 // shrunk alone. Typed in Latin letters on a Hindi page, where they have the

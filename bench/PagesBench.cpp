@@ -1,7 +1,9 @@
 // Drawing a chart page: the four divisional charts of a Shodash page onto the
 // preview image, and the same page onto the recording surface (the page
 // engine's own work without the painting); the Basic page of one person (with
-// its sunrise chart and the end-time searches) and of a match; the year start
+// its sunrise chart and the end-time searches) and of a match, and with
+// typed texts of thousands of letters (one word, or two-letter words in the
+// name, father, place and gotra); the year start
 // of an annual chart (the Sun's return, a search over trial charts) and its
 // year chart and period pages; a name in letters of no font in a new size;
 // a whole print run of a horoscope (every entry

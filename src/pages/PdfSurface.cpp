@@ -269,7 +269,17 @@ struct PdfSurface::Writer {
         auto it = pictures.find(key);
         if (it != pictures.end())
             return it->second;
-        const cairo_rectangle_t extents{0, 0, d.width, d.height};
+        // The drawing's strokes may reach past its rectangle (the default
+        // border's corner diamonds): the recording holds all of them.
+        double left = 0, top = 0, right = d.width, bottom = d.height;
+        for (const VectorDrawing::Stroke& s : d.strokes) {
+            left = std::min({left, s.x1, s.x2});
+            top = std::min({top, s.y1, s.y2});
+            right = std::max({right, s.x1, s.x2});
+            bottom = std::max({bottom, s.y1, s.y2});
+        }
+        const cairo_rectangle_t extents{left - d.penWidth, top - d.penWidth, right - left + 2 * d.penWidth,
+                                        bottom - top + 2 * d.penWidth};
         cairo_surface_t* recorded = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
         cairo_t* pen = cairo_create(recorded);
         cairo_set_source_rgb(pen, 0, 0, 0);
@@ -628,7 +638,8 @@ struct PdfSurface::Writer {
     }
 };
 
-PdfSurface::PdfSurface(const std::string& path, const Sheet& sheet, const std::string& title, double pageWidth)
+PdfSurface::PdfSurface(const std::string& path, const Sheet& sheet, const std::string& title,
+                       const PageLayout& layout)
     : writer_(std::make_unique<Writer>())
 {
     // cairo takes and frees buffers of some hundred kilobytes for every page
@@ -648,8 +659,10 @@ PdfSurface::PdfSurface(const std::string& path, const Sheet& sheet, const std::s
     writer_->cr = cairo_create(writer_->surface);
     cairo_t* cr = writer_->cr;
     cairo_scale(cr, pointsPerTwip, pointsPerTwip);
-    const PagePlacement place = PlacePage(sheet, pageWidth);
+    const PagePlacement place = Placement(sheet, layout);
     cairo_translate(cr, place.x0, place.y0);
+    if (place.turned)
+        cairo_rotate(cr, -M_PI / 2);
     cairo_scale(cr, place.scale, place.scale);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);

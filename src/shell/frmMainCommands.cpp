@@ -139,6 +139,7 @@ void frmMain::mnuFilePageSetup_Click()
     // jobs that follow; printing itself starts from Print.
     QPageSetupDialog setup(&ShellPrinter(), this);
     setup.setWindowTitle(QStringLiteral("Page Setup"));
+    ShowPaperOf(setup, ShellPrinter().pageLayout());
     ShowModal(setup);
 }
 

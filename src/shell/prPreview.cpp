@@ -100,7 +100,7 @@ prPreview::prPreview(QWidget* owner) : QDialog(owner), drawPage_(&DrawRunPage)
     setModal(true);
 
     const double dpi = std::min(MostSheetDpi, SheetDpi * devicePixelRatioF());
-    sheet_ = std::make_unique<ImageSurface>(dpi, OutputRun().PageWidth);
+    sheet_ = std::make_unique<ImageSurface>(dpi, PageLayoutOf(OutputRun(), Config()));
 
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));

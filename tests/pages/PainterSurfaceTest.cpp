@@ -7,6 +7,7 @@
 #include "registry/PageDispatcher.h"
 #include "pages/Frame.h"
 #include "pages/PainterSurface.h"
+#include "pages/PdfSheets.h"
 #include "pages/PictureStore.h"
 #include "pages/TextFit.h"
 #include "pages/FontMap.h"
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 
 #include <filesystem>
+#include <malloc.h>
 #include <fstream>
 #include <set>
 #include <tuple>
@@ -231,20 +233,61 @@ TEST_F(PainterSurfaceTest, EachTextIsShapedOnceOnEverySurface)
 }
 
 // The shaped texts a surface keeps, in all its faces together, are
-// bounded: past the bound it starts afresh, and a text it shaped before is
-// shaped again.
-TEST_F(PainterSurfaceTest, ShapedTextsKeptAreBounded)
+// bounded by the memory they take: past the bound it starts afresh, and a
+// text it shaped before is shaped again. The memory counted is no less
+// than what the texts take, short or long, drawn or only measured, in
+// Latin or Devanagari letters.
+TEST_F(PainterSurfaceTest, ShapedTextsKeptAreBoundedByTheirMemory)
 {
     ImageSurface s(72);
     const auto inFace = [&](std::size_t i) { s.Font.Size = 8 + static_cast<double>(i % 3); };
-    for (std::size_t i = 0; i <= QtTextSurface::MostShapedKept; ++i) {
-        inFace(i);
-        s.TextWidth(std::to_string(i));
+    std::size_t shaped = 0;
+    while (s.BytesKept() + QtTextSurface::ShapedBytes(7) <= QtTextSurface::MostBytesKept) {
+        inFace(shaped);
+        s.TextWidth("t" + std::to_string(1000000 + shaped++));
     }
-    EXPECT_EQ(s.TextsShaped(), QtTextSurface::MostShapedKept + 1);
+    EXPECT_EQ(s.TextsShaped(), shaped);
     inFace(0);
-    s.TextWidth("0");
-    EXPECT_EQ(s.TextsShaped(), QtTextSurface::MostShapedKept + 2);
+    s.TextWidth("t1000000");
+    EXPECT_EQ(s.TextsShaped(), shaped) << "still kept";
+    s.TextWidth("one more text");
+    EXPECT_EQ(s.BytesKept(), QtTextSurface::ShapedBytes(13)) << "the store started afresh";
+    s.TextWidth("t1000000");
+    EXPECT_EQ(s.TextsShaped(), shaped + 2);
+
+    const struct {
+        const char* what;
+        std::string word;
+        std::size_t letters;
+        bool drawn;
+    } cases[] = {
+        {"short Latin, drawn", "ab ", 12, true},
+        {"long Latin, drawn", "ab ", 3000, true},
+        {"long Latin, measured", "ab ", 3000, false},
+        {"Devanagari, drawn", "\u0915\u094d\u0937\u093f ", 300, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ImageSurface page(72);
+        page.Font = {c.word.size() > 3 ? "Tarvik" : "Tarvik English", 10};
+        page.CurrentX = page.CurrentY = 1000;
+        page.Print("x");
+        const std::size_t kept = page.BytesKept();
+        const std::size_t before = mallinfo2().uordblks;
+        for (int i = 0; page.BytesKept() >= kept && page.BytesKept() < QtTextSurface::MostBytesKept / 2; ++i) {
+            std::string text;
+            while (text.size() < c.letters)
+                text += c.word;
+            text += std::to_string(i);
+            page.CurrentX = page.CurrentY = 1000;
+            if (c.drawn)
+                page.Print(text);
+            else
+                page.TextWidth(text);
+        }
+        const auto used = static_cast<long long>(mallinfo2().uordblks) - static_cast<long long>(before);
+        EXPECT_LE(used, static_cast<long long>(page.BytesKept() - kept));
+    }
 }
 
 // An underlined text has its line just below its baseline, as far as the
@@ -282,8 +325,9 @@ TEST_F(PainterSurfaceTest, AnUnderlineStandsUnderItsText)
         draw(surface);
         surface.Finish();
     }
-    // Pages stand on the A4 sheet with the design width centred.
-    const double left = (A4WidthTwips - DesignPageWidth) / 2;
+    // Pages stand on an A4 sheet (the preview's, and the PDF's and the
+    // printer's where no paper is chosen) alike.
+    const double left = preview.Placed().x0, top = preview.Placed().y0;
     const auto pixel = [&](double twips) { return static_cast<int>(twips / 1440 * dpi); };
     const std::pair<const char*, QImage> sheets[] = {
         {"preview", preview.Image()},
@@ -301,9 +345,10 @@ TEST_F(PainterSurfaceTest, AnUnderlineStandsUnderItsText)
             for (int col = 0; col < image.width(); ++col) {
                 if (qGray(image.pixel(col, row)) >= 160)
                     continue;
-                const bool inText = col >= x0 - 2 && col <= x1 + 2 && row >= pixel(y) - 2 && row <= pixel(bottom) + 2;
+                const bool inText = col >= x0 - 2 && col <= x1 + 2 && row >= pixel(top + y) - 2 &&
+                                    row <= pixel(top + bottom) + 2;
                 elsewhere += !inText;
-                dark += inText && row > pixel(baseline);
+                dark += inText && row > pixel(top + baseline);
             }
             longest = std::max(longest, dark);
         }
@@ -537,51 +582,170 @@ TEST_F(PainterSurfaceTest, PrinterHasOneSheetPerDrawnPage)
     EXPECT_EQ(layout.orientation(), QPageLayout::Portrait);
 }
 
-// A page goes on any paper within what the printer can print: at its own
-// size where that fits, reduced as little as it must be where it does not,
-// centred; on an A4 sheet printable to its edges it stands as the preview
-// shows it.
-TEST_F(PainterSurfaceTest, APageStandsWithinThePrintablePartOfThePaperChosen)
+// A page goes on any paper within the margins chosen for it and never
+// within 5 mm of an edge: at its own size where that fits, reduced as
+// little as it must be where it does not, centred, turned a quarter on a
+// sheet wider than tall. A4 and Letter in either orientation take it at its
+// own size, Letter a little reduced (it is 18 mm shorter than A4).
+TEST_F(PainterSurfaceTest, APageStandsWithinTheMarginsOfThePaperChosen)
 {
-    const double width = OutputRun().PageWidth;
-    constexpr double strip = 240;   // a printer's 12-point unprintable strip
+    // The marks of a page of the default settings: the border, the header
+    // over it and the owner's lines and sheet number under it.
+    const PageBox box{500, 144, 11100, 15830};
+    constexpr double strip = 240;         // a printer's 12-point unprintable strip
+    constexpr double mm = 1440 / 25.4;
     const struct {
         const char* what;
         Sheet sheet;
+        double scale;   // 0: less than 1, as it must be
     } cases[] = {
-        {"A4 to its edges", {}},
-        {"A4 with a printer's strips", {A4WidthTwips, A4HeightTwips, strip, strip, strip, strip}},
-        {"A4 with a wide top strip", {A4WidthTwips, A4HeightTwips, 0, 900, 0, 0}},
-        {"Letter", {12240, 15840}},
-        {"Letter landscape, quarter-inch strips", {15840, 12240, 360, 360, 360, 360}},
-        {"A3", {16838, 23811}},
-        {"A5", {8391, 11906, strip, strip, strip, strip}},
+        {"A4", {}, 1},
+        {"A4 with a printer's strips", {A4WidthTwips, A4HeightTwips, strip, strip, strip, strip}, 1},
+        {"A4 with a wide top margin", {A4WidthTwips, A4HeightTwips, 0, 900, 0, 0}, 0},
+        {"A4 with margins of 30 mm", {A4WidthTwips, A4HeightTwips, 30 * mm, 30 * mm, 30 * mm, 30 * mm}, 0},
+        {"A4 landscape", {A4HeightTwips, A4WidthTwips}, 1},
+        {"Letter", {12240, 15840}, 0},
+        {"Letter landscape", {15840, 12240}, 0},
+        {"Letter landscape, quarter-inch margins", {15840, 12240, 360, 360, 360, 360}, 0},
+        {"A3", {16838, 23811}, 1},
+        {"A5", {8391, 11906, strip, strip, strip, strip}, 0},
+        {"200 x 150 mm", {200 * mm, 150 * mm}, 0},
+        {"250 x 300 mm", {250 * mm, 300 * mm}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const Sheet& s = c.sheet;
-        const PagePlacement place = PlacePage(s, width);
-        const double left = place.x0, top = place.y0;
-        const double right = left + place.scale * width, bottom = top + place.scale * A4HeightTwips;
+        const PagePlacement place = PlacePage(s, box);
+        EXPECT_EQ(place.turned, s.width > s.height);
+        const auto at = [&](double x, double y) {
+            return place.turned ? QPointF(place.x0 + place.scale * y, place.y0 - place.scale * x)
+                                : QPointF(place.x0 + place.scale * x, place.y0 + place.scale * y);
+        };
+        const QRectF marks = QRectF(at(box.left, box.top), at(box.right, box.bottom)).normalized();
+        const double left = std::max(s.left, LeastSheetMargin), top = std::max(s.top, LeastSheetMargin);
+        const double right = s.width - std::max(s.right, LeastSheetMargin);
+        const double bottom = s.height - std::max(s.bottom, LeastSheetMargin);
         constexpr double e = 1e-6;
-        EXPECT_GE(left, s.left - e);
-        EXPECT_GE(top, s.top - e);
-        EXPECT_LE(right, s.width - s.right + e);
-        EXPECT_LE(bottom, s.height - s.bottom + e);
-        // Centred, and as large as the printable part allows.
-        EXPECT_NEAR(left - s.left, s.width - s.right - right, e);
-        EXPECT_NEAR(top - s.top, s.height - s.bottom - bottom, e);
-        EXPECT_LE(place.scale, 1);
-        if (place.scale < 1) {
-            const bool fillsWidth = std::abs(right - left - (s.width - s.left - s.right)) < e;
-            const bool fillsHeight = std::abs(bottom - top - (s.height - s.top - s.bottom)) < e;
+        EXPECT_GE(marks.left(), left - e);
+        EXPECT_GE(marks.top(), top - e);
+        EXPECT_LE(marks.right(), right + e);
+        EXPECT_LE(marks.bottom(), bottom + e);
+        // Centred, and as large as the room allows.
+        EXPECT_NEAR(marks.left() - left, right - marks.right(), e);
+        EXPECT_NEAR(marks.top() - top, bottom - marks.bottom(), e);
+        if (c.scale == 1) {
+            EXPECT_DOUBLE_EQ(place.scale, 1);
+        } else {
+            EXPECT_LT(place.scale, 1);
+            const bool fillsWidth = std::abs(marks.width() - (right - left)) < e;
+            const bool fillsHeight = std::abs(marks.height() - (bottom - top)) < e;
             EXPECT_TRUE(fillsWidth || fillsHeight);
         }
+        if (c.what == std::string_view("Letter") || c.what == std::string_view("Letter landscape")) {
+            EXPECT_GT(place.scale, 0.97);
+        }
     }
-    const PagePlacement preview = PlacePage(Sheet{}, width);
-    EXPECT_DOUBLE_EQ(preview.x0, (A4WidthTwips - width) / 2);
-    EXPECT_DOUBLE_EQ(preview.y0, 0);
-    EXPECT_DOUBLE_EQ(preview.scale, 1);
+    // The preview: an A4 sheet with no margins of its own.
+    const PagePlacement preview = PlacePage(Sheet{}, box);
+    EXPECT_NEAR(preview.x0, (A4WidthTwips - 10600) / 2 - 500, 1e-6);
+    EXPECT_NEAR(preview.y0, (A4HeightTwips - box.Height()) / 2 - box.top, 1e-6);
+}
+
+// Every mark of a print run's pages (the border, the name over it, the
+// owner's lines and the sheet's number under it, the body) stands at least
+// 5 mm from every edge of the sheet, as poppler draws the PDF and finds its
+// words: on A4 and Letter in both orientations at the page's own size (A4)
+// or nearly (Letter), and on papers of the user's own measure, the footer
+// where the settings put it, at its lowest too, and owner lines too long
+// for the border. A landscape sheet takes the page turned, as large as on
+// the portrait sheet.
+TEST_F(PainterSurfaceTest, EveryMarkStandsFiveMillimetresFromTheSheetsEdges)
+{
+    OutputRun().BatchPrint = 1;
+    Native().Name = "Ramachandra Venkatesh Kulkarni";
+    Config().PrintBorder = true;
+    Config().BorderFile = "swastik.wmf";
+    const std::string longLine(400, 'W');
+    constexpr double mm = 72 / 25.4;   // points
+    const struct {
+        const char* what;
+        double width, height;   // points
+        bool fullSize;
+    } papers[] = {
+        // First a paper that holds the page at its own size whatever the
+        // footer: the others' measure.
+        {"250 x 300 mm", 250 * mm, 300 * mm, true},
+        {"A4", 595.28, 841.89, true},      {"A4 landscape", 841.89, 595.28, true},
+        {"Letter", 612, 792, false},       {"Letter landscape", 792, 612, false},
+        {"200 x 150 mm", 200 * mm, 150 * mm, false},
+    };
+    constexpr int Dpi = 50;
+    for (const double footer : {10.5, 11.5}) {
+        Config().FooterTop = footer;
+        Config().OwnerLines = {"", "Velmora Astrological Services", footer > 11 ? longLine : "12 Temple Road, Delhi",
+                               "Phone 011 2345 6789"};
+        double fullBorder = 0;   // the border's width at the page's own size, pixels
+        for (const auto& paper : papers) {
+            SCOPED_TRACE(std::string(paper.what) + ", footer at " + std::to_string(footer) + " in");
+            const Sheet sheet{paper.width * 20, paper.height * 20};
+            const QString file = QString::fromStdString(path("marks.pdf"));
+            {
+                PdfSurface pdf(file.toStdString(), sheet, {}, PageLayoutOf(OutputRun(), Config()));
+                for (const char* key : {"Maitri", "Shodash1"})
+                    ASSERT_TRUE(PrintPage(pdf, key, true));
+                ASSERT_TRUE(pdf.Finish()) << pdf.Problem();
+            }
+            // The same on a printer (Qt's own PDF of the job, no margins
+            // chosen).
+            const QString job = QString::fromStdString(path("printer.pdf"));
+            {
+                QPrinter printer(QPrinter::HighResolution);
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(job);
+                printer.setPageLayout(QPageLayout(QPageSize(QSizeF(paper.width, paper.height), QPageSize::Point),
+                                                  QPageLayout::Portrait, QMarginsF()));
+                PrinterSurface surface(printer, PageLayoutOf(OutputRun(), Config()));
+                for (const char* key : {"Maitri", "Shodash1"})
+                    ASSERT_TRUE(PrintPage(surface, key, true));
+                surface.Finish();
+            }
+            const PdfSheetWords found = WordsOfPdf(file);
+            ASSERT_EQ(found.sheets.size(), 2u);
+            ASSERT_GT(found.words.size(), 20u);
+            for (const PdfWord& w : found.words) {
+                const QSizeF& size = found.sheets[static_cast<std::size_t>(w.sheet - 1)];
+                EXPECT_GE(std::min({w.box.left(), w.box.top(), size.width() - w.box.right(),
+                                    size.height() - w.box.bottom()}),
+                          5 * mm - 0.01)
+                    << w.text.toStdString();
+            }
+            std::vector<QImage> sheets = SheetsOfPdf(file, Dpi);
+            ASSERT_EQ(sheets.size(), 2u);
+            const std::vector<QImage> printed = SheetsOfPdf(job, Dpi);
+            ASSERT_EQ(printed.size(), 2u);
+            sheets.insert(sheets.end(), printed.begin(), printed.end());
+            for (const QImage& image : sheets) {
+                const QRect ink = InkBoxOf(image);
+                ASSERT_FALSE(ink.isEmpty());
+                const double edge = 5 / 25.4 * Dpi;
+                EXPECT_GE(ink.left(), edge - 1);
+                EXPECT_GE(ink.top(), edge - 1);
+                EXPECT_LE(ink.right(), image.width() - edge);
+                EXPECT_LE(ink.bottom(), image.height() - edge);
+                // The border across the sheet (turned on a landscape one).
+                const double across = paper.width > paper.height ? ink.height() : ink.width();
+                if (fullBorder == 0)
+                    fullBorder = across;
+                // A footer at its lowest, past A4's room, makes the page a
+                // little smaller on A4 too.
+                if (paper.fullSize && (footer < 11 || &paper == &papers[0])) {
+                    EXPECT_NEAR(across, fullBorder, 1);
+                } else {
+                    EXPECT_LT(across, fullBorder - 1);
+                }
+            }
+        }
+    }
 }
 
 // The printer surface and the PDF surface print on the paper chosen for the
@@ -646,7 +810,8 @@ TEST_F(PainterSurfaceTest, TextsInAnyScriptDrawOnEverySurface)
         {"a private-use letter", "\ue000\U000F0000"},
     };
     const double dpi = 72;
-    const int headerPixels = static_cast<int>(500 / 1440.0 * dpi);   // above the border's place
+    // Above the border's place on the sheet.
+    const int headerPixels = static_cast<int>((ImageSurface(dpi).Placed().y0 + 500) / 1440.0 * dpi);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ResetProgramState();
@@ -738,15 +903,17 @@ TEST_F(PainterSurfaceTest, LettersOfNoFontAreLookedForOnce)
                 preview.CurrentX = x;
                 preview.CurrentY = y;
                 preview.Print(text);
-                const auto [left, right] = InkColumns(preview.Image(), static_cast<int>(y / 1440 * dpi),
-                                                      static_cast<int>((y + preview.LineHeight()) / 1440 * dpi));
-                ASSERT_GE(right, left) << "no ink for " << text;
-                // The page sits 153 twips in from the sheet's edge; a vowel
-                // mark may reach a little past the letter it stands over.
-                const double from = (x + 153) / 1440 * dpi, to = (x + 153 + width) / 1440 * dpi;
-                EXPECT_GE(left, from - 3) << text;
+                const double top = preview.Placed().y0 + y, left = preview.Placed().x0 + x;
+                const auto [inkLeft, right] =
+                    InkColumns(preview.Image(), static_cast<int>(top / 1440 * dpi),
+                               static_cast<int>((top + preview.LineHeight()) / 1440 * dpi));
+                ASSERT_GE(right, inkLeft) << "no ink for " << text;
+                // A vowel mark may reach a little past the letter it stands
+                // over.
+                const double from = left / 1440 * dpi, to = (left + width) / 1440 * dpi;
+                EXPECT_GE(inkLeft, from - 3) << text;
                 EXPECT_LE(right, to + 3) << text;
-                EXPECT_GE(right - left, (to - from) * 0.6) << text;
+                EXPECT_GE(right - inkLeft, (to - from) * 0.6) << text;
             }
             if (afterFirst < 0)
                 afterFirst = messages.Count();

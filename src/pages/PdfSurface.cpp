@@ -340,6 +340,22 @@ struct PdfSurface::Writer {
     // text that first uses the font: a generation of syllable fonts, each a
     // font face of its own.
     static constexpr std::size_t SyllablesPerFont = 255;
+
+    // Whether the pages are turned a quarter on the sheet (a landscape
+    // one). cairo gives a Type 3 font the matrix of a y axis pointing down,
+    // as its glyphs are drawn, and poppler reckons which way a text runs
+    // from a Type 3 font's axes with that matrix: of a turned page it takes
+    // the syllables for a text running the other way than the letters of
+    // the font files beside them, and reads neither as words. So on a
+    // turned page a syllable is drawn upside down in its font and shown
+    // upside down (setFontMatrix), its axes turning as the page's letters
+    // do, the ink the same; and each text set word by word goes wholly in
+    // syllables, the blanks too: its glyphs then stand in one text matrix
+    // (cairo starts a text anew, at a place rounded otherwise than within
+    // one, at each change between a font of syllables and a font file),
+    // so that a glyph standing for a mark still stands exactly where the
+    // next one begins, as poppler and pdf.js read it.
+    bool turned = false;
     std::vector<cairo_font_face_t*> syllableFonts;
     unsigned long blank = 0;
     struct SizeOfSyllables {
@@ -384,6 +400,8 @@ struct PdfSurface::Writer {
             return CAIRO_STATUS_USER_FONT_ERROR;
         const Syllable& s = w->syllables[glyph];
         extents->x_advance = s.advance;
+        if (w->turned)
+            cairo_scale(cr, 1, -1);
         if (!s.face) {
             // A glyph that draws nothing still marks a speck too small to
             // show (a thousandth of an em, a hundredth of a point): cairo
@@ -448,9 +466,9 @@ struct PdfSurface::Writer {
     std::vector<Shown> gathered;
 
     // Gathers the pieces of a text drawn in one font file (path, index) at
-    // the size, from the left.
+    // the size, from the left; each as a syllable glyph where inSyllables.
     void showPieces(const FontFile& file, const std::string& path, int index, double size, bool oblique,
-                    const std::vector<TextPiece>& pieces, bool rightToLeft, double dx, double dy)
+                    const std::vector<TextPiece>& pieces, bool rightToLeft, bool inSyllables, double dx, double dy)
     {
         if (!file.face)
             return;
@@ -504,7 +522,8 @@ struct PdfSurface::Writer {
             // A right-to-left text goes all in syllables: poppler parts a
             // word at each change of font, and orders the parts of a
             // right-to-left word by their places.
-            if (!rightToLeft && piece.glyphs.size() == 1 && !text.empty() && mapsTo(path, index, first.glyph, shown)) {
+            if (!rightToLeft && !inSyllables && piece.glyphs.size() == 1 && !text.empty() &&
+                mapsTo(path, index, first.glyph, shown)) {
                 gathered.push_back({file.face, size, oblique, {first.glyph, dx + first.at.x(), dy + first.at.y()}, text});
             } else {
                 const unsigned long id = syllable(file.face, piece, size, advance, shown);
@@ -573,7 +592,7 @@ struct PdfSurface::Writer {
             const Shown& s = gathered[i];
             if (s.text.empty()) {
                 cairo_set_font_face(cr, s.face);
-                setFontMatrix(s.size, s.oblique);
+                setFontMatrix(s.face, s.size, s.oblique);
                 cairo_glyph_path(cr, &s.glyph, 1);
                 cairo_fill(cr);
                 continue;
@@ -595,10 +614,14 @@ struct PdfSurface::Writer {
     }
     std::map<std::pair<long, bool>, std::set<cairo_font_face_t*>> fontsBegun;
 
-    void setFontMatrix(double size, bool oblique)
+    // The face's glyphs at the size, slanted where made oblique; a font of
+    // syllables of a turned page upside down, as its glyphs are drawn.
+    void setFontMatrix(cairo_font_face_t* face, double size, bool oblique)
     {
+        const bool upsideDown = turned && cairo_font_face_get_user_data(face, &SyllablesOf) != nullptr;
+        const double flip = upsideDown ? -1 : 1;
         cairo_matrix_t matrix;
-        cairo_matrix_init(&matrix, size, 0, oblique ? -ObliqueSlant * size : 0, size, 0, 0);
+        cairo_matrix_init(&matrix, size, 0, oblique ? -flip * ObliqueSlant * size : 0, flip * size, 0, 0);
         cairo_set_font_matrix(cr, &matrix);
     }
 
@@ -606,7 +629,7 @@ struct PdfSurface::Writer {
               const std::string& utf8, const std::vector<cairo_text_cluster_t>& clusters)
     {
         cairo_set_font_face(cr, face);
-        setFontMatrix(size, oblique);
+        setFontMatrix(face, size, oblique);
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_show_text_glyphs(cr, utf8.data(), static_cast<int>(utf8.size()), glyphs.data(),
                                static_cast<int>(glyphs.size()), clusters.data(),
@@ -627,7 +650,7 @@ struct PdfSurface::Writer {
                              g < static_cast<qsizetype>(run.characters.size()) ? run.characters[static_cast<std::size_t>(g)] : -1});
         const bool rightToLeft = run.text.isRightToLeft();
         showPieces(it->second, run.file, 0, run.font.pixelSize(), style.Italic,
-                   PiecesOf(drawn, run.text, rightToLeft, run.font.pixelSize()), rightToLeft, dx, dy);
+                   PiecesOf(drawn, run.text, rightToLeft, run.font.pixelSize()), rightToLeft, turned, dx, dy);
     }
 
     cairo_surface_t* picture(const std::string& key, const QImage& image)
@@ -661,6 +684,7 @@ PdfSurface::PdfSurface(const std::string& path, const Sheet& sheet, const std::s
     cairo_t* cr = writer_->cr;
     cairo_scale(cr, pointsPerTwip, pointsPerTwip);
     const PagePlacement place = Placement(sheet, layout);
+    writer_->turned = place.turned;
     cairo_translate(cr, place.x0, place.y0);
     if (place.turned)
         cairo_rotate(cr, -M_PI / 2);
@@ -798,7 +822,7 @@ bool PdfSurface::showLetterByLetter(const QGlyphRun& run, const QString& text, d
         pieces.push_back({{{glyphs[g], positions[g], advances[g].x(), static_cast<int>(g)}}, text.mid(g, 1)});
     }
     writer_->showPieces(writer_->font(raw, Font.Italic, Font.Bold), file.file, file.index, raw.pixelSize(),
-                        writer_->font(raw, Font.Italic, Font.Bold).oblique, pieces, false, dx, dy);
+                        writer_->font(raw, Font.Italic, Font.Bold).oblique, pieces, false, false, dx, dy);
     return true;
 }
 
@@ -852,8 +876,8 @@ void PdfSurface::showRun(const QGlyphRun& run, const QString& characters, double
         drawn.push_back({glyphs[g], positions[g], advances[g].x(), same ? shaped[static_cast<std::size_t>(g)].character : -1});
     const FontFile& face = writer_->font(raw, Font.Italic, Font.Bold);
     writer_->showPieces(face, file.file, file.index, raw.pixelSize(), face.oblique,
-                        PiecesOf(drawn, characters, run.isRightToLeft(), raw.pixelSize()), run.isRightToLeft(), dx,
-                        dy);
+                        PiecesOf(drawn, characters, run.isRightToLeft(), raw.pixelSize()), run.isRightToLeft(),
+                        writer_->turned, dx, dy);
 }
 
 void PdfSurface::DrawLine(double x1, double y1, double x2, double y2)

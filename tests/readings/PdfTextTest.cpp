@@ -511,13 +511,18 @@ protected:
 } // namespace
 
 // The Basic page and a prediction page in both languages, with names typed
-// in eight scripts of India and in Arabic letters: every word printed is
-// found whole, as typed, by poppler (pdftotext), MuPDF (mutool) and pdf.js
-// (the reader of Firefox, as pinned by tools/pdftext); pdf.js is left out,
-// and said so, only where node is not installed. pdf.js joins the words of
-// a right-to-left text without the blank between them (it adds a blank only
-// where the text moves on to the right): such a word it finds within the
-// words it joined.
+// in eight scripts of India and in Arabic letters, on a portrait and on a
+// landscape sheet (the page turned a quarter, its text running up the
+// sheet): every word printed is found whole, as typed, by poppler
+// (pdftotext), MuPDF (mutool) and pdf.js (the reader of Firefox, as pinned
+// by tools/pdftext); pdf.js is left out, and said so, only where node is not
+// installed. pdf.js joins the words of a right-to-left text without the
+// blank between them (it adds a blank only where the text moves on to the
+// right): such a word it finds within the words it joined. On the turned
+// page it takes a short heading and the first word of the line under it,
+// which begins where the heading ends, for one word (it reckons the height
+// of a line of syllable glyphs from their font's box, taller than the line
+// is from the heading): such a pair of printed words it finds joined.
 TEST_F(PdfReaders, EveryWordIsFoundByEveryReader)
 {
     const PdfJs pdfjs = InstallPdfJs();
@@ -525,13 +530,25 @@ TEST_F(PdfReaders, EveryWordIsFoundByEveryReader)
     if (pdfjs.modules.isEmpty())
         std::cout << "pdf.js is not read: node is not installed\n";
     const QRegularExpression directionMarks(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"));
-    for (bool hindi : {false, true}) {
-        SCOPED_TRACE(hindi ? "hi" : "en");
+    const Sheet portrait;
+    const Sheet landscape{A4HeightTwips, A4WidthTwips};
+    const struct {
+        bool hindi;
+        const char* orientation;
+        Sheet sheet;
+    } cases[] = {
+        {false, "portrait", portrait},
+        {true, "portrait", portrait},
+        {false, "landscape", landscape},
+        {true, "landscape", landscape},
+    };
+    for (const auto& [hindi, orientation, sheet] : cases) {
+        SCOPED_TRACE(std::string(hindi ? "hi " : "en ") + orientation);
         ApplyDisplayConventions(hindi);
         const QString pdf = file(hindi ? "readers-hi.pdf" : "readers-en.pdf");
         std::map<QString, int> printed;
         {
-            RecordingPdf surface(pdf.toStdString());
+            RecordingPdf surface(pdf.toStdString(), sheet);
             printRun(surface, {"Basic", "GenPage1"});
             ASSERT_TRUE(surface.Finish());
             for (const Printed& p : surface.printed)
@@ -549,6 +566,22 @@ TEST_F(PdfReaders, EveryWordIsFoundByEveryReader)
             std::map<QString, int> found;
             for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
                 ++found[word];
+            if (reader == "pdf.js" && sheet.width > sheet.height) {
+                std::map<QString, int> joined;
+                for (const auto& [word, times] : found) {
+                    if (printed.count(word))
+                        continue;
+                    for (qsizetype k = 1; k < word.size(); ++k) {
+                        if (printed.count(word.left(k)) && printed.count(word.mid(k))) {
+                            joined[word.left(k)] += times;
+                            joined[word.mid(k)] += times;
+                            break;
+                        }
+                    }
+                }
+                for (const auto& [word, times] : joined)
+                    found[word] += times;
+            }
             std::map<std::string, std::pair<int, int>> counts;   // by script: found, printed
             std::string missing;
             for (const auto& [word, times] : printed) {
@@ -564,8 +597,85 @@ TEST_F(PdfReaders, EveryWordIsFoundByEveryReader)
             std::string summary;
             for (const auto& [script, c] : counts)
                 summary += " " + script + " " + std::to_string(c.first) + "/" + std::to_string(c.second);
-            std::cout << (hindi ? "hi " : "en ") << reader << ":" << summary << "\n";
+            std::cout << (hindi ? "hi " : "en ") << orientation << " " << reader << ":" << summary << "\n";
             EXPECT_EQ(missing, "") << reader << " misses these words;" << summary;
+        }
+    }
+}
+
+// The Basic page and a prediction page with the names of eight scripts of
+// India and Arabic, in both languages, on a landscape sheet and on a
+// portrait one, drawn by poppler: the turned sheet turned back holds the
+// same ink, every syllable glyph (drawn upside down in its font on a turned
+// page and shown upside down) where the letters stand on the upright page.
+TEST_F(PdfReaders, ATurnedPageShowsTheInkOfTheUprightOne)
+{
+    constexpr int Dpi = 100;
+    const Sheet portrait;
+    const Sheet landscape{A4HeightTwips, A4WidthTwips};
+    // A sheet of the file as poppler draws it, grey, turned back where the
+    // page is turned on it, its ink's box put at (0, 0).
+    auto drawn = [&](const QString& pdf, const Sheet& sheet, int page) {
+        QProcess tool;
+        const QString into = pdf + QStringLiteral("-") + QString::number(page);
+        tool.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-gray"),
+                                                QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                QString::number(page), QStringLiteral("-singlefile"), pdf, into});
+        EXPECT_TRUE(tool.waitForFinished(60000) && tool.exitCode() == 0) << "pdftoppm failed";
+        QImage image = QImage(into + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
+        if (sheet.width > sheet.height)
+            image = image.transformed(QTransform().rotate(90));
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.constScanLine(y)[x] < 128)
+                    ink |= QRect(x, y, 1, 1);
+        return image.copy(ink);
+    };
+    // The mean ink of a block of 4 x 4 pixels.
+    constexpr int Block = 4;
+    auto ink = [](const QImage& image, int bx, int by) {
+        int sum = 0;
+        for (int y = by; y < by + Block; ++y)
+            for (int x = bx; x < bx + Block; ++x)
+                if (x >= 0 && y >= 0 && x < image.width() && y < image.height())
+                    sum += 255 - image.constScanLine(y)[x];
+        return sum / (Block * Block);
+    };
+    for (bool hindi : {false, true}) {
+        SCOPED_TRACE(hindi ? "hi" : "en");
+        ApplyDisplayConventions(hindi);
+        for (const auto& [name, sheet] : {std::pair{"upright.pdf", portrait}, std::pair{"turned.pdf", landscape}}) {
+            PdfSurface surface(file(name).toStdString(), sheet);
+            printRun(surface, {"Basic", "GenPage1"});
+            ASSERT_TRUE(surface.Finish());
+        }
+        for (int page : {1, 2}) {
+            SCOPED_TRACE("page " + std::to_string(page));
+            const QImage upright = drawn(file("upright.pdf"), portrait, page);
+            const QImage turned = drawn(file("turned.pdf"), landscape, page);
+            ASSERT_FALSE(upright.isNull());
+            ASSERT_FALSE(turned.isNull());
+            // The page stands a fraction of a pixel otherwise on the two
+            // sheets, and poppler draws syllable glyphs on whole pixels: the
+            // ink's box may differ by two pixels, a block's ink move by one.
+            EXPECT_LE(std::abs(upright.width() - turned.width()), 2);
+            EXPECT_LE(std::abs(upright.height() - turned.height()), 2);
+            int inked = 0;
+            int apart = 0;
+            for (int by = 0; by + Block <= upright.height(); by += Block) {
+                for (int bx = 0; bx + Block <= upright.width(); bx += Block) {
+                    const int a = ink(upright, bx, by);
+                    int nearest = 255;
+                    for (int dy : {0, -1, 1})
+                        for (int dx : {0, -1, 1})
+                            nearest = std::min(nearest, std::abs(ink(turned, bx + dx, by + dy) - a));
+                    inked += a > 16;
+                    apart += nearest > 48;
+                }
+            }
+            EXPECT_GT(inked, 3000);
+            EXPECT_LT(apart, inked / 100) << apart << " of " << inked << " blocks";
         }
     }
 }

@@ -39,7 +39,7 @@ cat >"$scratch/sudo" <<'EOT'
 echo "sudo $*" >>"$RECORD"
 "$@"
 EOT
-chmod +x "$stubs"/* "$scratch/sudo"
+chmod +x "$stubs/dpkg-query" "$stubs/apt-get" "$stubs/id" "$scratch/sudo"
 
 # Runs the set-up with its arguments as the user uid ("0" for root), with
 # or without sudo; the packages asked of apt-get install land in $asked.

@@ -5,7 +5,7 @@
 #                             builds the program, with its databases and table)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup-debian.sh
+bash tools/setup-debian.sh --build
 # TARVIK_CMAKE_ARGS adds options to the configuration (e.g. -DTARVIK_WERROR=ON).
 # shellcheck disable=SC2086
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo ${TARVIK_CMAKE_ARGS:-}

@@ -1,21 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tarvik needs to build, test and run, when missing.
+# Installs the Debian packages Tarvik needs, when missing:
+#   tools/setup-debian.sh          everything to build, run and test it (tools/test.sh)
+#   tools/setup-debian.sh --build  what building and running the program, its
+#                                  tools and tests needs (tools/build.sh, and so
+#                                  tools/run.sh): none of the tests' checkers
 set -euo pipefail
 
+# The compiler, the libraries, the fonts and the ephemeris the build reads;
+# the configuration asks for GoogleTest and Google Benchmark too, which the
+# build folder's tests and benchmarks need.
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev
   libsqlite3-dev
   libcairo2-dev libfontconfig-dev libfreetype-dev libharfbuzz-dev
-  poppler-utils mupdf-tools libharfbuzz-bin
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core
   libswe-dev swe-basic-data
-  wamerican wbritish
-  dpkg-dev appstream groff-base binutils lintian
-  desktop-file-utils libglib2.0-bin
-  clang libclang-rt-14-dev
 )
+# What the tests check with: the PDF readers and hb-shape, the spelling
+# lists, the packaging's checkers, the desktop's view of horoscope files and
+# clang for the fuzz harnesses.
+if [ "${1:-}" != --build ]; then
+  packages+=(
+    poppler-utils mupdf-tools libharfbuzz-bin
+    wamerican wbritish
+    dpkg-dev appstream groff-base binutils lintian
+    desktop-file-utils libglib2.0-bin
+    clang libclang-rt-14-dev
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -23,6 +23,8 @@ if [[ "${1:-}" == "--sanitize" ]]; then
     ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 1500
     exit
 fi
+# The tests' checkers besides what the build needs.
+bash tools/setup-debian.sh
 bash tools/build.sh
 ctest --test-dir build --output-on-failure -j"$jobs"
 # The fuzz harnesses built with clang and run over their seeds (no fuzzing),

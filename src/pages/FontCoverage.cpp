@@ -4,7 +4,9 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
 
 namespace tarvik {
 
@@ -16,6 +18,10 @@ namespace {
 constexpr const char* LatinLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr const char* DevanagariLetters =
     "ँंःअआइईउऊऋएऐओऔकखगघङचछजझञटठडढणतथदधनपफबभमयरलवशषसह़ािीुूृेैोौ्";
+
+// The horoscope page that prints Devanagari in English too: the Manglik
+// page quotes its couplets in Sanskrit.
+constexpr std::string_view DevanagariInEveryLanguage = "Manglik";
 
 // The scripts a name is likely typed in, by name; another is named by its
 // first letter's code.
@@ -128,10 +134,12 @@ std::string MissingFontMessage(const MissingFont& missing)
            " and try again.";
 }
 
-std::vector<std::string> RunLetters(const PreparedRun& run)
+std::vector<std::string> RunLetters(const PreparedRun& run, const std::vector<std::string>& pages)
 {
     std::vector<std::string> texts;
-    if (run.values.LanguageHindi)
+    const bool quotesDevanagari =
+        !run.values.MatchMode && std::find(pages.begin(), pages.end(), DevanagariInEveryLanguage) != pages.end();
+    if (run.values.LanguageHindi || quotesDevanagari)
         texts.emplace_back(DevanagariLetters);
     texts.emplace_back(LatinLetters);
     const auto typed = [&texts](const BirthRecord& person) {

@@ -4,8 +4,9 @@
 // nothing, or as an empty box, and report no error: Hindi pages on a system
 // without a Devanagari font come out blank and look drawn. A run is checked
 // before its pages are drawn (the preview, the print and renderpages refuse
-// it then): the letters of its language and those typed for it, against
-// every font fontconfig knows.
+// it then): the letters of its language, of the texts its pages print in
+// every language and those typed for it, against every font fontconfig
+// knows.
 
 #include "calc/RunCopies.h"
 
@@ -31,8 +32,10 @@ std::optional<MissingFont> LettersWithoutFont(const std::vector<std::string>& te
 // What a refused run says: the script, and the package to install.
 std::string MissingFontMessage(const MissingFont& missing);
 
-// What a run prints in letters: the letters its language's texts are written
-// in, the persons' names, places and countries, and the family lines.
-std::vector<std::string> RunLetters(const PreparedRun& run);
+// What a run of the pages with these keys prints in letters: the letters
+// its language's texts are written in, the persons' names, places and
+// countries, and the family lines; and Devanagari in either language when
+// the pages hold the Manglik page, which quotes its Sanskrit couplets in it.
+std::vector<std::string> RunLetters(const PreparedRun& run, const std::vector<std::string>& pages);
 
 } // namespace tarvik

@@ -68,9 +68,15 @@ std::optional<ListedRun> PrepareEntryRun(const RunEntries& entries)
         reporter().Message(e.what());
         return std::nullopt;
     }
+    const int aspectPages = entries.match ? UsualAspectPages : AspectPageCount(prepared->chart);
+    std::vector<CatalogueRow> catalogue =
+        PageCatalogue(entries.match, entries.printing ? OutputKind::Print : OutputKind::Preview, aspectPages);
     // Letters no installed font has would be drawn as nothing: the run is
     // refused, saying which and what to install.
-    if (const std::optional<MissingFont> missing = LettersWithoutFont(RunLetters(*prepared))) {
+    std::vector<std::string> keys;
+    for (const CatalogueRow& row : catalogue)
+        keys.push_back(row.key);
+    if (const std::optional<MissingFont> missing = LettersWithoutFont(RunLetters(*prepared, keys))) {
         reporter().Message(MissingFontMessage(*missing));
         return std::nullopt;
     }
@@ -78,10 +84,7 @@ std::optional<ListedRun> PrepareEntryRun(const RunEntries& entries)
     if (const std::string border = BorderMessage(); !border.empty())
         reporter().Message(border);
 
-    const int aspectPages = entries.match ? UsualAspectPages : AspectPageCount(prepared->chart);
-    return ListedRun{std::move(*prepared),
-                     PageCatalogue(entries.match, entries.printing ? OutputKind::Print : OutputKind::Preview,
-                                   aspectPages)};
+    return ListedRun{std::move(*prepared), std::move(catalogue)};
 }
 
 } // namespace tarvik

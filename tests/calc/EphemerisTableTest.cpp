@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -42,7 +44,27 @@ EphemerisTable smallTable()
     return table;
 }
 
-std::string tempFile(const std::string& name) { return (fs::path(::testing::TempDir()) / name).string(); }
+// The files of a test, in a folder of this run's own (removed at its end):
+// another run (another build, another user) never shares one.
+std::string tempFile(const std::string& name)
+{
+    static const struct RunFolder {
+        fs::path path;
+        RunFolder()
+        {
+            std::string pattern = (fs::temp_directory_path() / "tarvik-ephemeris-XXXXXX").string();
+            if (::mkdtemp(pattern.data()))
+                path = pattern;
+        }
+        ~RunFolder()
+        {
+            std::error_code ignored;
+            if (!path.empty())
+                fs::remove_all(path, ignored);
+        }
+    } folder;
+    return (folder.path / name).string();
+}
 
 std::string bytesOf(const std::string& path)
 {

@@ -504,7 +504,8 @@ TEST(RenderPagesRunTest, AnnualChartsBeforeTheBirthAreLeftOutAndTold)
 // A run whose letters no installed font has is refused before anything is
 // drawn, naming the script and the Debian package with a font for it: with
 // no font at all (a font configuration that names no folder), and with the
-// Latin one only, for the Hindi pages and for names typed in other scripts.
+// Latin one only, for the Hindi pages, for the Manglik page, which quotes its
+// couplets in Devanagari in English too, and for names typed in other scripts.
 TEST(RenderPagesRunTest, LettersNoInstalledFontHasRefuseTheRun)
 {
     QTemporaryDir scratch;
@@ -532,11 +533,13 @@ TEST(RenderPagesRunTest, LettersNoInstalledFontHasRefuseTheRun)
         std::vector<std::string> options;
         const char* script;    // the letters named; none when the run is drawn
         const char* package;
+        const char* pages = "Basic";
     } cases[] = {
         {"Hindi, no font", none, {"--lang", "hi"}, "Devanagari", "fonts-noto-core"},
         {"English, no font", none, {"--lang", "en"}, "Latin", "fonts-noto-core"},
         {"Hindi, Latin only", latin, {"--lang", "hi"}, "Devanagari", "fonts-noto-core"},
         {"English, Latin only", latin, {"--lang", "en"}, nullptr, nullptr},
+        {"English Manglik, Latin only", latin, {"--lang", "en"}, "Devanagari", "fonts-noto-core", "Basic,Manglik"},
         {"a Tamil name", latin, {"--lang", "en", "--name", "சுப்புலட்சுமி"}, "Tamil", "fonts-noto-core"},
         {"a Chinese father", latin, {"--lang", "en", "--father", "李小龍"}, "Chinese (Han)", "fonts-noto-cjk"},
         {"a match's Bengali girl", latin, with({"--lang", "en", "--girl-name", "সুমিতা"}, GirlBirth), "Bengali",
@@ -547,7 +550,7 @@ TEST(RenderPagesRunTest, LettersNoInstalledFontHasRefuseTheRun)
         SCOPED_TRACE(c.what);
         const QString out = folder.filePath(QStringLiteral("out%1").arg(++run));
         QStringList arguments;
-        for (const std::string& a : with(Birth, with(c.options, {"--pages", "Basic", "--out", out.toStdString()})))
+        for (const std::string& a : with(Birth, with(c.options, {"--pages", c.pages, "--out", out.toStdString()})))
             arguments << QString::fromStdString(a);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("FONTCONFIG_FILE"), c.fonts);

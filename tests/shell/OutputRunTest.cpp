@@ -448,27 +448,51 @@ private:
     FcConfig* earlier_;
 };
 
+// A configuration of the Latin face of the English pages alone (Debian's
+// Noto Sans, fonts-noto-core).
+FcConfig* LatinFontOnly()
+{
+    FcConfig* fonts = FcConfigCreate();
+    FcConfigAppFontAddFile(fonts,
+                           reinterpret_cast<const FcChar8*>("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"));
+    return fonts;
+}
+
 // Preview and Print refuse a run whose letters no installed font has,
-// naming the script and the package to install; the entries stay, and the
-// same run goes once a font is there.
+// naming the script and the package to install: the Hindi pages with no
+// font, and the English ones with the Latin font alone, whose Manglik page
+// quotes its couplets in Devanagari. The entries stay, and the same run goes
+// once a font is there.
 TEST_F(OutputRunTest, PagesInLettersNoFontHasAreRefused)
 {
     frmMain& w = Start();
     ASSERT_TRUE(started);
-    w.cmbLanguage->setCurrentIndex(1);   // Hindi
-    for (QPushButton* button : {w.Command1, w.Command2}) {
-        SCOPED_TRACE(button->text().toStdString());
-        messages.messages.clear();
-        const int before = shown;
-        {
-            const ScopedFonts noFonts(FcConfigCreate());
-            button->click();
+    const struct {
+        const char* what;
+        int language;
+        FcConfig* (*fonts)();
+    } cases[] = {
+        {"Hindi, no font", 1, FcConfigCreate},
+        {"English, the Latin font alone", 0, LatinFontOnly},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.cmbLanguage->setCurrentIndex(c.language);
+        for (QPushButton* button : {w.Command1, w.Command2}) {
+            SCOPED_TRACE(button->text().toStdString());
+            messages.messages.clear();
+            const int before = shown;
+            {
+                const ScopedFonts onlyThese(c.fonts());
+                button->click();
+            }
+            EXPECT_EQ(shown, before) << "a window was shown";
+            ASSERT_EQ(messages.messages.size(), 1u);
+            EXPECT_EQ(messages.messages[0], "No installed font has the Devanagari letters these pages print: they "
+                                            "would be left blank. Install the Debian package fonts-noto-core and "
+                                            "try again.");
+            EXPECT_EQ(w.cmbLanguage->currentIndex(), c.language);
         }
-        EXPECT_EQ(shown, before) << "a window was shown";
-        ASSERT_EQ(messages.messages.size(), 1u);
-        EXPECT_EQ(messages.messages[0], "No installed font has the Devanagari letters these pages print: they would "
-                                        "be left blank. Install the Debian package fonts-noto-core and try again.");
-        EXPECT_EQ(w.cmbLanguage->currentIndex(), 1);
     }
     messages.messages.clear();
     EXPECT_TRUE(PressPreview(w));

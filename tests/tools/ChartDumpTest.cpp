@@ -386,7 +386,10 @@ TEST(ChartDumpProgramTest, ExitCodesAndBatch)
     EXPECT_EQ(runChartdump("--batch /nonexistent/births.txt").exitCode, 2);
     EXPECT_EQ(runChartdump("--help").exitCode, 0);
 
-    const std::string file = ::testing::TempDir() + "chartdump-batch.txt";
+    // In a folder of this run's own: another run (another build, another
+    // user) never shares, or holds, the batch file.
+    const ScratchFolder scratch;
+    const std::string file = scratch.File("chartdump-batch.txt");
     {
         std::ofstream f(file);
         f << delhi << "\n\n# a comment\n" << delhi << " --ayanamsa 2\n";
@@ -603,8 +606,8 @@ TEST(ChartDumpBatchTest, LinesAreReadAPieceAtATimeUnderALimit)
     ::close(folderFd);
 
     // The tool on a sparse file of one line of 64 MB: it takes no room.
-    const std::string file = ::testing::TempDir() + "chartdump-one-line.txt";
-    std::filesystem::remove(file);
+    const ScratchFolder scratch;
+    const std::string file = scratch.File("chartdump-one-line.txt");
     { std::ofstream create(file); }
     std::filesystem::resize_file(file, (std::uintmax_t(64) << 20) + 1);
     const ProgramRun refused = runBash("chartdump --batch " + file + " 2>&1");
@@ -868,7 +871,8 @@ TEST(ChartDumpProgramTest, PanchangOfTheBirthFromTheProgramsDatabases)
     const std::regex end("\"end\":\"[0-9]{2}:[0-5][0-9]:[0-5][0-9]\"");
     EXPECT_EQ(std::distance(std::sregex_iterator(panchang.begin(), panchang.end(), end), std::sregex_iterator()), 4);
 
-    const std::string file = ::testing::TempDir() + "chartdump-panchang.txt";
+    const ScratchFolder scratch;
+    const std::string file = scratch.File("chartdump-panchang.txt");
     {
         std::ofstream f(file);
         f << delhi << "\n" << delhi << " --panchang\n";
@@ -883,9 +887,8 @@ TEST(ChartDumpProgramTest, WithoutItsFilesItPrintsNothing)
     // A program folder holding chartdump and the ephemeris table casts the
     // chart but not the panchang, which needs the databases; one holding
     // chartdump alone casts nothing and names the table it misses.
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "chartdump-alone";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const ScratchFolder scratch;
+    const std::filesystem::path folder = scratch.Path();
     const char* bin = std::getenv("TARVIK_BIN_DIR");
     const std::filesystem::path from(bin ? bin : ".");
     std::filesystem::copy_file(from / "chartdump", folder / "chartdump");
@@ -911,7 +914,6 @@ TEST(ChartDumpProgramTest, WithoutItsFilesItPrintsNothing)
     EXPECT_EQ(alone.exitCode, 1);
     EXPECT_TRUE(alone.out.empty()) << alone.out;
     EXPECT_NE(err.find((folder / ephemeris).string()), std::string::npos) << err;
-    std::filesystem::remove_all(folder);
 }
 
 namespace {

@@ -256,12 +256,6 @@ int main(int argc, char** argv)
         return PageFailed;
     }
 
-    // Letters no installed font has would be drawn as nothing.
-    if (const std::optional<MissingFont> missing = LettersWithoutFont(RunLetters(prepared))) {
-        std::cerr << "renderpages: " << MissingFontMessage(*missing) << "\n";
-        return PageFailed;
-    }
-
     std::vector<std::string> keys =
         request.allPages ? PreviewCatalogue(request.girl.has_value(),
                                             request.girl ? UsualAspectPages : AspectPageCount(prepared.chart))
@@ -278,6 +272,11 @@ int main(int argc, char** argv)
     }
     if (unknown)
         return PageFailed;
+    // Letters no installed font has would be drawn as nothing.
+    if (const std::optional<MissingFont> missing = LettersWithoutFont(RunLetters(prepared, keys))) {
+        std::cerr << "renderpages: " << MissingFontMessage(*missing) << "\n";
+        return PageFailed;
+    }
     // The annual charts are of this year; a birth after it has none, and
     // their pages would be blank: they are left out, and said to be.
     bool leftOut = false;

@@ -256,7 +256,10 @@ TEST_F(PickerByKeysTest, EnterTakesTheEntryTheListShowsAndMovesOn)
     EXPECT_EQ(Items(w.cmbPlaces[0]), (QStringList{"Kathmandu", "Pokhara"}));
     EXPECT_EQ(FocusedControl(), QStringLiteral("cmbPlaces0"));
 
-    TypeInto(w.cmbPlaces[0], QStringLiteral("okh"));
+    // Half typed, completed in the box, and taken as shown.
+    TypeInto(w.cmbPlaces[0], QStringLiteral("pok"));
+    EXPECT_EQ(w.cmbPlaces[0]->lineEdit()->text(), QStringLiteral("Pokhara"));
+    EXPECT_EQ(w.txtLatLong[0]->text(), QStringLiteral("28N14 83E59"));
     Press(w.cmbPlaces[0], Qt::Key_Return);
     EXPECT_EQ(w.cmbPlaces[0]->currentText(), QStringLiteral("Pokhara"));
     EXPECT_EQ(w.txtLatLong[0]->text(), QStringLiteral("28N14 83E59"));
@@ -297,10 +300,11 @@ TEST_F(PickerByKeysTest, ATextThatFindsNoEntryIsToldOnceAndKeepsTheTextAndTheFoc
         std::string message;
     } cases[] = {
         {"a zone", w.cmbZones[0], "Narnia", "cmbZones0",
-         "No time zone is named \"Narnia\".\nType a part of the country's name and choose the zone from the list."},
+         "No name of a time zone begins with \"Narnia\".\nType the beginning of the country's name and choose the "
+         "zone from the list."},
         {"a place", w.cmbPlaces[0], "Lumbini", "cmbPlaces0",
-         "No place of India [82E30] is named \"Lumbini\".\nKindly add the place with the \"*\" button beside the "
-         "place list."},
+         "No place of India [82E30] has a name that begins with \"Lumbini\".\nKindly add the place with the \"*\" "
+         "button beside the place list."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -691,8 +695,9 @@ TEST_F(NamesByKeysTest, ANameSeveralTownsBearWaitsForAChoiceLargestFirst)
     frmMain& w = StartShown();
     const QString saved = QString::fromStdString(folder.File("kota.TVK"));
     chooseFile = [&](const FileRequest&) { return saved; };
+    // Denkanikota holds the name inside a word: not listed.
     const QStringList kotas = {"Kota (Rajasthan)  \u2014  25N10 75E50", "Kota (Chhattisgarh)  \u2014  22N17 82E01",
-                               "Kota (Uttar Pradesh)  \u2014  24N26 83E07", "Denkanikota"};
+                               "Kota (Uttar Pradesh)  \u2014  24N26 83E07"};
     const KeyPress keys[] = {
         {"Enter", Qt::Key_Return, Qt::NoModifier}, {"Tab", Qt::Key_Tab, Qt::NoModifier},
         {"F11", Qt::Key_F11, Qt::NoModifier},      {"Ctrl+P", Qt::Key_P, Qt::ControlModifier},

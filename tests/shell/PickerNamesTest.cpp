@@ -144,7 +144,7 @@ TEST_F(PickerNamesTest, EveryOtherNameThatIsAnotherPlacesOwnNameListsBothWithWhe
     for (const Shared& s : shared) {
         SCOPED_TRACE(s.name.toStdString());
         const std::vector<PlaceEntry> places = PlaceList(DatDatabase(), s.zone);
-        picker->SetRows(PlacePickerRows(places));
+        picker->SetRows(PlacePickerRows(places).rows);
         std::set<long long> bearers{s.aliased};
         for (const PlaceEntry& p : places)
             if (QString::fromStdString(p.name).compare(s.name, Qt::CaseInsensitive) == 0)
@@ -527,7 +527,7 @@ TEST_F(PickerNamesTest, TheTownsClientsNameAreTheTownsMeantOrWaitForAChoice)
                 return z.description.rfind(std::string(c.zone) + " [", 0) == 0;
             });
             ASSERT_NE(zone, zones.end());
-            picker->SetRows(PlacePickerRows(PlaceList(DatDatabase(), zone->countryId)));
+            picker->SetRows(PlacePickerRows(PlaceList(DatDatabase(), zone->countryId)).rows);
             listedZone = c.zone;
         }
         QLineEdit* edit = picker->lineEdit();

@@ -167,22 +167,16 @@ std::vector<PlaceEntry> PlaceList(Database& data, long long countryId, OtherName
     return places;
 }
 
-std::vector<std::pair<long long, std::vector<std::string>>> PlaceOtherNames(Database& data, long long countryId)
+void PlaceOtherNames(Database& data, long long countryId,
+                     const std::function<void(long long placeId, std::string_view name)>& each)
 {
-    std::vector<std::pair<long long, std::vector<std::string>>> names;
     if (!data.HasTable("PlaceNames"))
-        return names;
+        return;
     Statement st(data, "SELECT n.\"Place ID\", n.\"OtherName\" FROM Places p JOIN PlaceNames n "
                        "ON n.\"Place ID\" = p.\"Place ID\" WHERE p.\"Country ID\" = ?");
     st.Bind(1, Value(countryId));
-    while (st.Step()) {
-        const long long id = st.Int(0);
-        if (names.empty() || names.back().first != id)
-            names.emplace_back(id, std::vector<std::string>{});
-        names.back().second.emplace_back(st.Text(1));
-    }
-    std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    return names;
+    while (st.Step())
+        each(st.Int(0), st.Text(1));
 }
 
 std::map<std::string, std::vector<std::string>> DivisionNames(Database& data, const std::string& country)

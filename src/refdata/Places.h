@@ -7,10 +7,11 @@
 
 #include "Database.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 namespace tarvik {
@@ -57,9 +58,11 @@ std::vector<ZoneEntry> ZoneList(Database& data);
 // populations or divisions (one made before them) gives the names alone.
 enum class OtherNames { Read, Later };
 std::vector<PlaceEntry> PlaceList(Database& data, long long countryId, OtherNames others = OtherNames::Read);
-// The other names of a zone's places, by place id in ascending order (the
-// place picker reads them when the first letter is typed).
-std::vector<std::pair<long long, std::vector<std::string>>> PlaceOtherNames(Database& data, long long countryId);
+// The other names of a zone's places, each handed with its place's id as the
+// engine holds it (valid during the call), a place's names one after
+// another (the place picker reads them when the first letter is typed).
+void PlaceOtherNames(Database& data, long long countryId,
+                     const std::function<void(long long placeId, std::string_view name)>& each);
 
 // The other names and abbreviations of a country's first-level divisions
 // ("UP" and "U.P." of "Uttar Pradesh"), by division, as table DivisionNames

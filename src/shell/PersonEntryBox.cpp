@@ -320,8 +320,11 @@ void PersonEntryBox::ListPlaces()
     const auto otherNames = [zone] {
         std::vector<std::pair<long long, QStringList>> names;
         try {
-            for (auto& [id, other] : PlaceOtherNames(DatDatabase(), zone))
-                names.emplace_back(id, QtTexts(other));
+            PlaceOtherNames(DatDatabase(), zone, [&names](long long id, std::string_view name) {
+                if (names.empty() || names.back().first != id)
+                    names.emplace_back(id, QStringList());
+                names.back().second << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+            });
         } catch (const DbError& e) {
             reporter().Message(e.what());
         }

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -30,13 +31,6 @@ namespace {
 // What the completer reads of a listed row to find the one to highlight:
 // nothing, so that it highlights none. Only the user does.
 constexpr int SearchRole = Qt::UserRole + 1;
-
-// A name as names compare (NameKey), with where its words begin: a bit for
-// each position of the key at which a word begins (the first 64).
-struct NameKeyed {
-    QString key;
-    quint64 words = 0;
-};
 
 char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
 
@@ -72,12 +66,15 @@ void FoldLetters(QStringView name, Visit visit)
     }
 }
 
-// The key of a name and where its words begin; a row's text has words only
-// before its bracket ("Kota (Rajasthan)" is found by "Kota", not by its
-// state, which the state typed after the name finds).
-NameKeyed Keyed(QStringView name, bool wordsBeforeBracket = false)
+// Appends the key of a name (NameKey) to `keys` and gives where its words
+// begin: a bit for each position of the key at which a word begins (the
+// first 64). A row's text has words only before its bracket ("Kota
+// (Rajasthan)" is found by "Kota", not by its state, which the state typed
+// after the name finds).
+quint64 AppendKey(QString& keys, QStringView name, bool wordsBeforeBracket = false)
 {
-    NameKeyed n;
+    const qsizetype from = keys.size();
+    quint64 words = 0;
     bool wordStarts = true;
     bool bracketed = false;
     // A word begins with a letter that follows a name mark or a bracket.
@@ -92,32 +89,36 @@ NameKeyed Keyed(QStringView name, bool wordsBeforeBracket = false)
             return true;
         }
         if (wordStarts && !bracketed && at < 64)
-            n.words |= quint64(1) << at;
+            words |= quint64(1) << at;
         wordStarts = false;
         return true;
     };
     // Most names are plain letters: written straight into the key.
     if (std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; })) {
-        n.key.resize(name.size());
-        QChar* out = n.key.data();
+        keys.resize(from + name.size());
+        QChar* out = keys.data() + from;
         qsizetype at = 0;
         for (const QChar c : name)
             if (letter(c.unicode(), at))
                 out[at++] = QChar(AsciiLower(c.unicode()));
-        n.key.truncate(at);
-        return n;
+        keys.truncate(from + at);
+        return words;
     }
-    n.key.reserve(name.size());
     FoldLetters(name, [&](char32_t c, QStringView folded, qsizetype) {
         if (!NameMark(c) && folded.isEmpty())
             return;   // a mark typed after its letter
-        if (letter(c, n.key.size()))
-            n.key += folded;
+        if (letter(c, keys.size() - from))
+            keys += folded;
     });
-    return n;
+    return words;
 }
 
-QString KeyOf(QStringView name) { return Keyed(name).key; }
+QString KeyOf(QStringView name)
+{
+    QString key;
+    AppendKey(key, name);
+    return key;
+}
 
 // Where in the name its key reaches `length` letters: the letters of the
 // name after it are those a completion adds.
@@ -219,13 +220,17 @@ public:
     static constexpr int NotNamed = -2;
     static constexpr int OwnName = -1;
 
-    // One of a row's names, keyed; `other` is its position among the row's
+    // One of a row's names, keyed: its key is keys_ from `from` on, `words`
+    // where the key's words begin; `other` is its position among the row's
     // other names, OwnName for its text and own names.
     struct Name {
-        NameKeyed keyed;
+        qsizetype from = 0;
+        qsizetype length = 0;
+        quint64 words = 0;
         int other = OwnName;
         bool text = false;
     };
+    QStringView Key(const Name& n) const { return QStringView(keys_).sliced(n.from, n.length); }
 
     struct Qualifier {
         QString key;
@@ -239,8 +244,7 @@ public:
         later_ = std::move(later);
         // Folded when first asked for: a zone chosen is listed before any
         // letter is typed.
-        names_.clear();
-        folded_ = false;
+        Unfold();
         const auto keyed = [](const QStringList& names) {
             std::vector<Qualifier> q;
             for (const QString& n : names)
@@ -256,32 +260,19 @@ public:
     }
 
     const PickerRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
-    const std::vector<Name>& Names(int row) const
+    std::span<const Name> Names(int row) const
     {
-        if (!folded_) {
-            if (later_) {
-                // The other names left for later, each to the row of its key.
-                std::unordered_map<long long, std::size_t> byKey;
-                byKey.reserve(rows_.size());
-                for (std::size_t r = 0; r < rows_.size(); ++r)
-                    byKey.emplace(rows_[r].key, r);
-                for (auto& [key, names] : std::exchange(later_, {})())
-                    if (const auto at = byKey.find(key); at != byKey.end())
-                        rows_[at->second].otherNames += names;
-            }
-            names_.reserve(rows_.size());
-            for (const PickerRow& r : rows_)
-                names_.push_back(Fold(r));
-            folded_ = true;
-        }
-        return names_[static_cast<std::size_t>(row)];
+        if (!folded_)
+            FoldAll();
+        const auto r = static_cast<std::size_t>(row);
+        return std::span<const Name>(names_).subspan(first_[r], first_[r + 1] - first_[r]);
     }
 
     // How the row bears that name key.
     int Naming(int row, const QString& key) const
     {
         for (const Name& n : Names(row))
-            if (n.keyed.key == key)
+            if (Key(n) == key)
                 return n.other;
         return NotNamed;
     }
@@ -290,11 +281,12 @@ public:
     {
         Bearing best = Bearing::None;
         for (const Name& n : Names(row)) {
-            if (n.keyed.key == key)
+            const QStringView name = Key(n);
+            if (name == key)
                 return Bearing::Named;
-            if (n.keyed.key.startsWith(key))
+            if (name.startsWith(key))
                 best = Bearing::Begins;
-            else if (best == Bearing::None && WordBegins(n.keyed, key) >= 0)
+            else if (best == Bearing::None && WordBegins(n, key) >= 0)
                 best = Bearing::WordBegins;
         }
         return best;
@@ -303,16 +295,17 @@ public:
     // Whether a name of the row holds the key anywhere.
     bool Holds(int row, const QString& key) const
     {
-        return std::any_of(Names(row).begin(), Names(row).end(),
-                           [&key](const Name& n) { return n.keyed.key.contains(key); });
+        const std::span<const Name> names = Names(row);
+        return std::any_of(names.begin(), names.end(), [&](const Name& n) { return Key(n).contains(key); });
     }
 
     // Where a word of the name begins with the key (after its first), -1 when none does.
-    static qsizetype WordBegins(const NameKeyed& n, const QString& key)
+    qsizetype WordBegins(const Name& n, const QString& key) const
     {
+        const QStringView name = Key(n);
         for (quint64 words = n.words & ~quint64(1); words; words &= words - 1) {
             const auto at = static_cast<qsizetype>(std::countr_zero(words));
-            if (QStringView(n.key).sliced(std::min(at, n.key.size())).startsWith(key))
+            if (at < name.size() && name.sliced(at).startsWith(key))
                 return at;
         }
         return -1;
@@ -407,7 +400,7 @@ public:
         qsizetype bestAt = -1;
         int bestRank = 0;
         for (const Name& n : Names(row)) {
-            const qsizetype at = n.keyed.key.startsWith(key) ? 0 : WordBegins(n.keyed, key);
+            const qsizetype at = Key(n).startsWith(key) ? 0 : WordBegins(n, key);
             if (at < 0)
                 continue;
             // At the start before within; own names before other names; the
@@ -415,7 +408,7 @@ public:
             const int kind = n.other >= 0 ? 2 : (n.text && !sharedNames) ? 0 : 1;
             const int rank = (at == 0 ? 0 : 3) + kind;
             if (!best || rank < bestRank ||
-                (rank == bestRank && n.keyed.key.size() < best->keyed.key.size())) {
+                (rank == bestRank && n.length < best->length)) {
                 best = &n;
                 bestAt = at;
                 bestRank = rank;
@@ -425,7 +418,7 @@ public:
             return std::nullopt;
         const QString& name = best->other >= 0 ? r.otherNames[best->other]
                               : best->text      ? r.text
-                                                : OwnNameOf(r, best->keyed.key);
+                                                : OwnNameOf(r, Key(*best));
         return std::pair{name, Reaching(name, bestAt + key.size())};
     }
 
@@ -454,8 +447,7 @@ public:
         PickerRow& r = rows_[static_cast<std::size_t>(index.row())];
         if (role == Qt::DisplayRole || role == Qt::EditRole) {
             r.text = value.toString();
-            if (folded_)
-                names_[static_cast<std::size_t>(index.row())] = Fold(r);
+            Unfold();
         } else if (role == Qt::UserRole) {
             r.key = value.toLongLong();
         } else {
@@ -471,8 +463,7 @@ public:
             return false;
         beginInsertRows(parent, row, row + count - 1);
         rows_.insert(rows_.begin() + row, count, PickerRow{});
-        if (folded_)
-            names_.insert(names_.begin() + row, count, std::vector<Name>{});
+        Unfold();
         endInsertRows();
         return true;
     }
@@ -483,8 +474,7 @@ public:
             return false;
         beginRemoveRows(parent, row, row + count - 1);
         rows_.erase(rows_.begin() + row, rows_.begin() + row + count);
-        if (folded_)
-            names_.erase(names_.begin() + row, names_.begin() + row + count);
+        Unfold();
         endRemoveRows();
         return true;
     }
@@ -500,20 +490,52 @@ public:
     }
 
 private:
-    static std::vector<Name> Fold(const PickerRow& r)
+    void Unfold()
     {
-        std::vector<Name> names;
-        names.reserve(1 + static_cast<std::size_t>(r.names.size() + r.otherNames.size()));
-        names.push_back({Keyed(r.text, true), OwnName, true});
-        for (const QString& n : r.names)
-            names.push_back({Keyed(n), OwnName, false});
-        for (qsizetype k = 0; k < r.otherNames.size(); ++k)
-            names.push_back({Keyed(r.otherNames[k]), static_cast<int>(k), false});
-        std::erase_if(names, [](const Name& n) { return n.keyed.key.isEmpty(); });
-        return names;
+        folded_ = false;
+        names_.clear();
+        first_.clear();
+        keys_.clear();
     }
 
-    static const QString& OwnNameOf(const PickerRow& r, const QString& key)
+    // Every row's names keyed, one after another; a row's first is its text.
+    void FoldAll() const
+    {
+        if (later_) {
+            // The other names left for later, each to the row of its key.
+            std::unordered_map<long long, std::size_t> byKey;
+            byKey.reserve(rows_.size());
+            for (std::size_t r = 0; r < rows_.size(); ++r)
+                byKey.emplace(rows_[r].key, r);
+            for (auto& [key, names] : std::exchange(later_, {})())
+                if (const auto at = byKey.find(key); at != byKey.end())
+                    rows_[at->second].otherNames += names;
+        }
+        names_.clear();
+        first_.clear();
+        keys_.clear();
+        first_.reserve(rows_.size() + 1);
+        names_.reserve(rows_.size() * 2);
+        keys_.reserve(static_cast<qsizetype>(rows_.size()) * 24);
+        const auto add = [this](QStringView name, int other, bool text) {
+            const qsizetype from = keys_.size();
+            const quint64 words = AppendKey(keys_, name, text);
+            if (keys_.size() > from)
+                names_.push_back({from, keys_.size() - from, words, other, text});
+        };
+        for (const PickerRow& r : rows_) {
+            first_.push_back(names_.size());
+            add(r.text, OwnName, true);
+            for (const QString& n : r.names)
+                add(n, OwnName, false);
+            for (qsizetype k = 0; k < r.otherNames.size(); ++k)
+                add(r.otherNames[k], static_cast<int>(k), false);
+        }
+        first_.push_back(names_.size());
+        folded_ = true;
+    }
+
+    static const QString& OwnNameOf(const PickerRow& r, QStringView key)
     {
         for (const QString& n : r.names)
             if (KeyOf(n) == key)
@@ -548,7 +570,11 @@ private:
 
     mutable std::vector<PickerRow> rows_;
     mutable PickerBox::LaterNames later_;
-    mutable std::vector<std::vector<Name>> names_;
+    // Every row's names, row r's from first_[r] to first_[r + 1], with
+    // their keys one after another in keys_.
+    mutable std::vector<Name> names_;
+    mutable std::vector<std::size_t> first_;
+    mutable QString keys_;
     mutable bool folded_ = false;
     std::vector<std::vector<Qualifier>> groups_;
     std::vector<Qualifier> everyRow_;
@@ -865,7 +891,7 @@ bool PickerBox::SelectText(const QString& text)
     const QString key = KeyOf(text);
     for (int r = 0; r < count(); ++r) {
         const auto& names = rows_->Names(r);
-        if (!names.empty() && names.front().text && names.front().keyed.key == key) {
+        if (!names.empty() && names.front().text && rows_->Key(names.front()) == key) {
             setCurrentIndex(r);
             typed_ = false;
             return true;

@@ -977,10 +977,11 @@ void PickerBox::Follow(const QString& typed, bool complete)
         completedFrom_ = static_cast<int>(c->from);
     }
     const int named = NamedRow(shown.trimmed());
-    // The text typed that names one row by its text is that text as the row
-    // writes it ("new delhi" is New Delhi).
+    // The text typed that is one row's text but for letter case is that text
+    // as the row writes it ("new delhi" is New Delhi).
     QString letters = typed;
-    if (completedFrom_ < 0 && named >= 0 && shown != itemText(named) && KeyOf(shown) == KeyOf(itemText(named))) {
+    if (completedFrom_ < 0 && named >= 0 && shown != itemText(named) &&
+        shown.compare(itemText(named), Qt::CaseInsensitive) == 0) {
         shown = itemText(named);
         letters = shown;
     }

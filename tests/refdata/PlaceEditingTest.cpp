@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 
 using namespace tarvik;
 using namespace tarvik::testing;
@@ -505,6 +506,46 @@ TEST_F(PlaceEditing, APlaceThatFindsNoRoomOnTheDiskIsToldInWords)
 }
 
 } // namespace
+
+// The place list gives each place's division and the divisions' other
+// names, from tables a file made before them lacks; the other names may be
+// read apart, as the picker reads them with the first letter typed.
+TEST_F(PlaceEditing, APlaceListGivesEachPlacesDivisionWhereTheFileKeepsThem)
+{
+    const auto divisions = [this] {
+        std::vector<std::string> listed;
+        for (const PlaceEntry& p : PlaceList(db, India))
+            listed.push_back(p.name + ":" + p.division);
+        return listed;
+    };
+    EXPECT_EQ(divisions(), (std::vector<std::string>{"agra:", "Delhi:", "Mumbai:"}));
+    EXPECT_TRUE(DivisionNames(db, "India").empty());
+
+    db.Execute("CREATE TABLE PlaceDivisions (\"Place ID\" INTEGER PRIMARY KEY, \"Division\" TEXT NOT NULL);"
+               "INSERT INTO PlaceDivisions VALUES (21, 'Maharashtra'), (23, 'Uttar Pradesh'), (31, 'Bagmati');"
+               "CREATE TABLE DivisionNames (\"Country\" TEXT NOT NULL, \"Division\" TEXT NOT NULL, "
+               "\"OtherName\" TEXT NOT NULL);"
+               "INSERT INTO DivisionNames VALUES ('India', 'Uttar Pradesh', 'UP'), ('india', 'Uttar Pradesh', 'U.P.'),"
+               "('India', 'Maharashtra', 'MH'), ('Nepal', 'Bagmati', 'Bagmati Pradesh');"
+               "INSERT INTO PlaceNames (\"Place ID\", PlaceName, OtherName) VALUES (21, 'Mumbai', 'Bombay'),"
+               "(21, 'Mumbai', 'Mumbai City'), (31, 'Kathmandu', 'Kantipur');");
+    EXPECT_EQ(divisions(), (std::vector<std::string>{"agra:Uttar Pradesh", "Delhi:", "Mumbai:Maharashtra"}));
+    EXPECT_EQ(DivisionNames(db, "India"),
+              (std::map<std::string, std::vector<std::string>>{{"Maharashtra", {"MH"}}, {"Uttar Pradesh", {"UP", "U.P."}}}));
+    EXPECT_EQ(CountryOfZone("United States (Chicago)"), "United States");
+    EXPECT_EQ(CountryOfZone("India"), "India");
+
+    const std::vector<PlaceEntry> now = PlaceList(db, India);
+    const std::vector<PlaceEntry> later = PlaceList(db, India, OtherNames::Later);
+    ASSERT_EQ(now.size(), 3u);
+    EXPECT_EQ(now[2].otherNames, (std::vector<std::string>{"Bombay", "Mumbai City"}));
+    EXPECT_TRUE(later[2].otherNames.empty());
+    std::vector<std::string> read;
+    PlaceOtherNames(db, India, [&read](long long id, std::string_view name) {
+        read.push_back(std::to_string(id) + ":" + std::string(name));
+    });
+    EXPECT_EQ(read, (std::vector<std::string>{"21:Bombay", "21:Mumbai City"}));
+}
 
 // A place named with accents stands among its base letters, in the moves,
 // in Find and in the picker's list alike.

@@ -772,5 +772,79 @@ TEST_F(NamesByKeysTest, AnUnfoundNameClearsTheCoordinates)
     EXPECT_EQ(w.txtLatLong[0]->text(), QStringLiteral("28N39 77E13"));
 }
 
-} // namespace
+// A state or the country after a town's name narrows the towns of that name
+// to those there, in the boy's box and the girl's: the places' states and
+// their other names from the tables PlaceDivisions and DivisionNames.
+TEST_F(NamesByKeysTest, AStateOrTheCountryAfterTheNameKeepsTheTownsThere)
+{
+    {
+        Database data(folder.File(std::string(DataDatabaseFile)), OpenMode::ReadWrite);
+        data.Execute("INSERT INTO Places VALUES (5097441, 6252001, 'Edison (New Jersey)', '40N31', '74W24'),"
+                     "(4192289, 6252001, 'Edison (Georgia)', '31N34', '84W44');"
+                     "CREATE TABLE PlaceDivisions (\"Place ID\" INTEGER PRIMARY KEY, \"Division\" TEXT NOT NULL);"
+                     "INSERT INTO PlaceDivisions VALUES (1266049, 'Rajasthan'), (1266051, 'Chhattisgarh'),"
+                     "(1266050, 'Uttar Pradesh'), (1269515, 'Rajasthan'), (5097441, 'New Jersey'), (4192289, 'Georgia');"
+                     "CREATE TABLE DivisionNames (\"Country\" TEXT NOT NULL, \"Division\" TEXT NOT NULL,"
+                     " \"OtherName\" TEXT NOT NULL);"
+                     "INSERT INTO DivisionNames VALUES ('India', 'Rajasthan', 'RJ'), ('India', 'Uttar Pradesh', 'UP'),"
+                     "('India', 'Uttar Pradesh', 'U.P.'), ('United States', 'New Jersey', 'NJ'),"
+                     "('United States', 'Georgia', 'GA');");
+    }
+    frmMain& w = StartShown();
+    QTest::keyClick(w.txtName[0], Qt::Key_M, Qt::AltModifier);
+    Settle();
+    ASSERT_TRUE(w.MatchMakingMode());
+    const struct {
+        const char* zone;
+        const char* typed;
+        long long taken;   // 0: none
+        int waiting;       // towns listed to choose from
+    } cases[] = {
+        {"India", "Kota, Rajasthan", 1266049, 0},
+        {"India", "Kota Rajasthan", 1266049, 0},
+        {"India", "kota rj", 1266049, 0},
+        {"India", "Kota, U.P.", 1266050, 0},
+        {"India", "Kota UP", 1266050, 0},
+        {"India", "Kota, Chhattisgarh", 1266051, 0},
+        {"India", "Jodhpur, Rajasthan, India", 1269515, 0},
+        {"India", "Kota, India", 0, 3},
+        {"India", "Kota, Kerala", 0, 0},
+        {"United States", "Edison, NJ", 5097441, 0},
+        {"United States", "Edison New Jersey", 5097441, 0},
+        {"United States", "edison, ga", 4192289, 0},
+        {"United States", "Edison, USA", 0, 2},
+        {"United States", "New York, America", 5128581, 0},
+    };
+    int turn = 0;
+    for (const auto& c : cases) {
+        const int i = turn++ % 2;
+        SCOPED_TRACE(std::string(c.typed) + " in the box of person " + std::to_string(i));
+        if (!w.cmbZones[i]->currentText().startsWith(QString::fromLatin1(c.zone))) {
+            TypeInto(w.cmbZones[i], QString::fromLatin1(c.zone));
+            Press(w.cmbZones[i], Qt::Key_Return);
+        }
+        messages.messages.clear();
+        TypeInto(w.cmbPlaces[i], QString::fromLatin1(c.typed));
+        Press(w.cmbPlaces[i], Qt::Key_Return);
+        EXPECT_EQ(w.EntryOf(i).placeId, c.taken);
+        EXPECT_EQ(w.cmbPlaces[i]->NamesSeveralRows(), c.waiting > 0);
+        if (c.waiting > 0) {
+            EXPECT_EQ(Listed(w.cmbPlaces[i]).size(), c.waiting);
+        }
+        EXPECT_EQ(messages.messages.size(), c.taken == 0 && c.waiting == 0 ? 1u : 0u);
+        EXPECT_EQ(w.txtLatLong[i]->text().isEmpty(), c.taken == 0);
+        Press(w.cmbPlaces[i], Qt::Key_Escape);
+        w.cmbPlaces[i]->setCurrentIndex(0);
+        Settle();
+    }
+    // A state begun after the name completes to it.
+    TypeInto(w.cmbZones[0], QStringLiteral("India"));
+    Press(w.cmbZones[0], Qt::Key_Return);
+    TypeInto(w.cmbPlaces[0], QStringLiteral("Kota, Ra"));
+    EXPECT_EQ(w.cmbPlaces[0]->lineEdit()->text(), QStringLiteral("Kota, Rajasthan"));
+    EXPECT_EQ(w.txtLatLong[0]->text(), QStringLiteral("25N10 75E50"));
+    Press(w.cmbPlaces[0], Qt::Key_Return);
+    EXPECT_EQ(w.EntryOf(0).placeId, 1266049);
+}
 
+} // namespace

@@ -283,7 +283,8 @@ TEST_F(PickerBoxTest, NamesCompareWithBlanksHyphensAndFullStopsAside)
                      {QStringLiteral("St. Catharines"), 6, {}, {}, 130'000},
                      {QStringLiteral("Stoke-on-Trent"), 7, {}, {}, 250'000},
                      {QStringLiteral("Washington, D. C."), 8, {QStringLiteral("Washington")}, {}, 690'000},
-                     {QStringLiteral("Cox's Bazar"), 9, {}, {}, 250'000}});
+                     {QStringLiteral("Cox's Bazar"), 9, {}, {}, 250'000},
+                     {QStringLiteral("Saint-Étienne"), 10, {}, {}, 170'000}});
     const struct {
         const char* typed;
         long long taken;      // 0: waits
@@ -300,6 +301,7 @@ TEST_F(PickerBoxTest, NamesCompareWithBlanksHyphensAndFullStopsAside)
         {"washington dc", 0, {}},   // no name: "D.C." follows a comma
         {"New  Delhi", 4, {}},
         {"Coxs Bazar", 9, {}},
+        {"saint etienne", 10, {}},
         {"Gandhi Nagar", 0, {"Gandhinagar", "Gandhi Nagar"}},
         {"GANDHINAGAR", 0, {"Gandhinagar", "Gandhi Nagar"}},
     };

@@ -170,7 +170,8 @@ std::vector<Split> Splits(const QString& text)
 
 // The longest entries by their letters, among which the widest is: a list
 // of thousands is not measured whole at every letter typed.
-constexpr int MeasuredEntries = 64;
+constexpr int MeasuredEntries = 256;
+constexpr int MeasuredWhole = 1000;
 
 // The completer puts into the box the text of the row, whatever the list
 // shows beside it.
@@ -1120,7 +1121,10 @@ void PickerBox::WidenList()
         QString entry = listed->index(r, 0).data().toString();
         longest.emplace_back(entry.size(), std::move(entry));
     }
-    const auto measured = longest.begin() + std::min<std::ptrdiff_t>(MeasuredEntries, std::ssize(longest));
+    // A list of a few hundred is measured whole, a longer one by its
+    // entries of the most letters.
+    const std::ptrdiff_t measuredEntries = std::ssize(longest) <= MeasuredWhole ? std::ssize(longest) : MeasuredEntries;
+    const auto measured = longest.begin() + measuredEntries;
     std::partial_sort(longest.begin(), measured, longest.end(),
                       [](const auto& a, const auto& b) { return a.first > b.first; });
     int widest = 0;
@@ -1130,7 +1134,8 @@ void PickerBox::WidenList()
     // The item's margins, the list's frame and its scroll bar.
     const int margins = 2 * popup->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, popup) + 8;
     int width = widest + margins + 2 * popup->contentsRect().left();
-    if (listed->rowCount() > maxVisibleItems())
+    // The completer shows its own number of rows, and a scroll bar beyond them.
+    if (listed->rowCount() > completer()->maxVisibleItems())
         width += popup->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, popup);
     QRect shape = popup->geometry();
     width = std::max(width, this->width());

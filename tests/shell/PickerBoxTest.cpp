@@ -672,6 +672,41 @@ TEST_F(PickerBoxTest, TheListIsAsWideAsItsLongestEntryWithinTheScreen)
     EXPECT_TRUE(screen.contains(list->geometry()));
 }
 
+// The list is as wide as its longest entry each time it shows, also when
+// the last letters turn its entries into longer ones (a shared name listed
+// with where each town lies) while it keeps its size, and the first time.
+// (Run with QT_QPA_PLATFORM=xcb under a window manager too.)
+TEST_F(PickerBoxTest, TheListIsAsWideAsItsLongestEntryEachTimeItShows)
+{
+    picker->SetDetail([](long long key) { return key == 1 ? QStringLiteral("19N52 75E19") : QStringLiteral("24N45 84E22"); });
+    picker->SetRows({{QStringLiteral("Aurangabad (Maharashtra)"), 1, {}, {QStringLiteral("Aurangabad")}, 1'200'000},
+                     {QStringLiteral("Aurangabad (Bihar)"), 2, {}, {QStringLiteral("Aurangabad")}, 100'000}});
+    QAbstractItemView* list = picker->completer()->popup();
+    // The box as wide as the entries without their coordinates.
+    picker->setFixedWidth(list->fontMetrics().horizontalAdvance(QStringLiteral("Aurangabad (Maharashtra)")) + 60);
+    QApplication::processEvents();
+    const QRect screen = list->screen()->availableGeometry();
+    QLineEdit* edit = picker->lineEdit();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    for (const QChar letter : QStringLiteral("Aurangabad")) {
+        QTest::keyClick(edit, letter.toLatin1());
+        QApplication::processEvents();
+        const QString typed = edit->text().left(edit->selectionStart() < 0 ? edit->text().size() : edit->selectionStart());
+        SCOPED_TRACE(typed.toStdString());
+        ASSERT_TRUE(list->isVisible());
+        int longest = 0;
+        for (const QString& entry : Listed())
+            longest = std::max(longest, list->fontMetrics().horizontalAdvance(entry));
+        // The window system may take a moment to give the list its size.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return list->viewport()->width() >= longest; }, 1000))
+            << list->viewport()->width() << " for " << longest;
+        EXPECT_TRUE(screen.contains(list->geometry()));
+    }
+    ASSERT_EQ(Listed().size(), 2);
+    EXPECT_TRUE(Listed().front().endsWith(QStringLiteral("19N52 75E19")));
+}
+
 // The folding table holds each letter to its decomposition without marks,
 // as Qt's Unicode tables give it.
 TEST(NameFoldingTest, EveryLetterFoldsToItsBaseLettersOrItsLowerCase)

@@ -973,4 +973,49 @@ TEST_F(PlacesByKeysTest, DistrictSeatsAreFoundByTheirCommonNames)
     EXPECT_GE(seen.taken + seen.waiting, 200);
 }
 
+// The list shows every entry whole each time it shows, the first time too,
+// also when the last letters turn the entries into longer ones (the towns
+// of one name, each with where it lies) while the list keeps its size.
+TEST_F(PlacesByKeysTest, TheListShowsEveryEntryWholeAsEachLetterIsTyped)
+{
+    const std::pair<const char*, const char*> names[] = {
+        {"India", "Aurangabad"}, {"India", "Kota"},     {"India", "Jodhpur"},
+        {"India", "Udaipur"},    {"India", "Gorakhpur"}, {"India", "Srinagar"},
+        {"United States (New York)", "Boston"},
+    };
+    for (int n = 0; n < static_cast<int>(std::size(names)); ++n) {
+        const auto& [zone, name] = names[n];
+        const int person = n % 2;
+        SCOPED_TRACE(name);
+        ChooseZone(person, zone);
+        PickerBox* places = window->cmbPlaces[person];
+        places->setFocus(Qt::TabFocusReason);
+        Settle();
+        QLineEdit* edit = places->lineEdit();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QAbstractItemView* list = places->completer()->popup();
+        const QRect screen = list->screen()->availableGeometry();
+        for (const QChar letter : QString::fromLatin1(name)) {
+            QTest::keyClick(edit, letter.toLatin1());
+            Settle();
+            ASSERT_TRUE(list->isVisible());
+            int longest = 0;
+            for (int r = 0; r < list->model()->rowCount(); ++r)
+                longest = std::max(longest, list->fontMetrics().horizontalAdvance(list->model()->index(r, 0).data().toString()));
+            longest = std::min(longest, screen.width() - 40);
+            // The window system may take a moment to give the list its size.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return list->viewport()->width() >= longest; }, 1000))
+                << "after \"" << edit->text().toStdString() << "\": " << list->viewport()->width() << " for " << longest;
+        }
+        // The towns of the name wait, each with where it lies.
+        Press(places, Qt::Key_Return);
+        EXPECT_TRUE(places->NamesSeveralRows());
+        EXPECT_TRUE(list->model()->index(0, 0).data().toString().contains(QStringLiteral("\u2014")));
+        Press(places, Qt::Key_Down);
+        Press(places, Qt::Key_Return);
+        EXPECT_NE(places->Key(), 0);
+    }
+}
+
 } // namespace

@@ -19,9 +19,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <span>
 #include <map>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 namespace tarvik {
@@ -889,10 +889,10 @@ long long PickerBox::Key() const
 
 bool PickerBox::SelectText(const QString& text)
 {
+    // By the rows' texts alone: the names need not be folded for it.
     const QString key = KeyOf(text);
     for (int r = 0; r < count(); ++r) {
-        const auto& names = rows_->Names(r);
-        if (!names.empty() && names.front().text && rows_->Key(names.front()) == key) {
+        if (KeyOf(itemText(r)) == key) {
             setCurrentIndex(r);
             typed_ = false;
             return true;

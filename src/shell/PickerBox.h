@@ -29,8 +29,9 @@
 // key of the row whose name is shown, or none.
 //
 // A zone may hold some twenty thousand places: the rows are handed over at
-// once, their names folded once, when they come; each letter typed narrows
-// the rows found for the letters before it.
+// once, and their names (and their other names, which may be read then)
+// folded once, when the first letter is typed; each letter typed after it
+// narrows the rows found for the letters before it.
 
 #include <QComboBox>
 #include <QStringList>

@@ -1,6 +1,7 @@
 // The lookups a page makes once per caption or table row: a keyed text (held
 // in memory since the definitions database opened), a sub lord, a Hindi word; and the places of the zone with the most
-// places, as the place picker reads them.
+// places, as the place picker reads them: the list at the zone change, the
+// other names with the first letter typed.
 
 #include "BenchDatabases.h"
 #include "core/State.h"
@@ -59,18 +60,41 @@ void BM_TranslateWord(benchmark::State& state)
 }
 BENCHMARK(BM_TranslateWord);
 
+long long LargestZone()
+{
+    Recordset largest(DatDatabase(), "Select [Country ID], Count(*) As n From Places Group By [Country ID] "
+                                     "Order By n Desc");
+    return largest.Field("Country ID").Int();
+}
+
+// The place list of the zone with the most places as a zone change reads it
+// (names, populations and divisions), and the same with its other names.
 void BM_PlacesOfLargestZone(benchmark::State& state)
 {
     Open();
-    Recordset largest(DatDatabase(), "Select [Country ID], Count(*) As n From Places Group By [Country ID] "
-                                     "Order By n Desc");
-    const long long zone = largest.Field("Country ID").Int();
+    const long long zone = LargestZone();
+    const OtherNames others = state.range(0) != 0 ? OtherNames::Read : OtherNames::Later;
     std::size_t places = 0;
     for (auto _ : state)
-        places = PlaceList(DatDatabase(), zone).size();
+        places = PlaceList(DatDatabase(), zone, others).size();
     state.counters["places"] = static_cast<double>(places);
 }
-BENCHMARK(BM_PlacesOfLargestZone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlacesOfLargestZone)->ArgName("otherNames")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// That zone's other names alone, as the place picker reads them with the
+// first letter typed.
+void BM_OtherNamesOfLargestZone(benchmark::State& state)
+{
+    Open();
+    const long long zone = LargestZone();
+    std::size_t names = 0;
+    for (auto _ : state) {
+        names = 0;
+        PlaceOtherNames(DatDatabase(), zone, [&names](long long, std::string_view) { ++names; });
+    }
+    state.counters["names"] = static_cast<double>(names);
+}
+BENCHMARK(BM_OtherNamesOfLargestZone)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,7 +1,9 @@
 // Drawing a chart page: the four divisional charts of a Shodash page onto the
 // preview image, and the same page onto the recording surface (the page
 // engine's own work without the painting); the Basic page of one person (with
-// its sunrise chart and the end-time searches) and of a match; the year start
+// its sunrise chart and the end-time searches) and of a match, and with
+// typed texts of thousands of letters (one word, or two-letter words in the
+// name, father, place and gotra); the year start
 // of an annual chart (the Sun's return, a search over trial charts) and its
 // year chart and period pages; a name in letters of no font in a new size;
 // a whole print run of a horoscope (every entry
@@ -23,8 +25,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+
+#include <sys/resource.h>
 
 using namespace tarvik;
 
@@ -132,6 +138,43 @@ void BM_BasicPageLongName(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BasicPageLongName)->ArgName("letters")->Arg(1000)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+// The peak of the process's resident memory so far, megabytes.
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+// The same with a name of that many letters in two-letter words ("ab cd
+// ef ..."), which may be broken between any two of its thousands of words:
+// a name, the father's, the place and the gotra alike, on a page shaped
+// afresh each time (a new preview). Its time grows as the name's length;
+// the counters give the surface's shaping store (kept_MB, which a page
+// drawn never takes past its bound) and the process's peak memory.
+void BM_BasicPageLongNameOfShortWords(benchmark::State& state)
+{
+    openDatabases();
+    std::string name;
+    for (std::int64_t i = 0; i < state.range(0) / 2; ++i)
+        name.append(i > 0 ? " " : "").append({static_cast<char>('a' + i % 26), static_cast<char>('a' + i / 26 % 26)});
+    PreparedRun run = standBasicBirths(false, name);
+    run.births.Father = run.births.Gotra = run.births.Native.Place = name;
+    double kept = 0;
+    for (auto _ : state) {
+        ImageSurface surface(150);
+        PrintPage(surface, run, Config(), "Basic", false);
+        kept = std::max(kept, static_cast<double>(surface.BytesKept()) / (1 << 20));
+    }
+    state.counters["kept_MB"] = kept;
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_BasicPageLongNameOfShortWords)
+    ->ArgName("letters")
+    ->Arg(2000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMillisecond);
 
 // A Maldivian name (Thaana, whose letters Qt lays out in no font) set in a
 // size the surface has not set it in before, as each new size of a print

@@ -9,8 +9,8 @@
 #                 every architecture (component "data", Architecture: all);
 #                 the other two depend on it at their own version
 # The executables are stripped, and carry no .comment section; their
-# dependencies are those of their shared libraries (dpkg-shlibdeps) and the
-# fonts the Hindi pages are drawn with. Each package's documents hold the
+# dependencies are those of their shared libraries (dpkg-shlibdeps) and,
+# for the program and the tools, the fonts the pages are drawn with. Each package's documents hold the
 # copyright file, with the full text of the AGPL (Debian's common licences
 # hold none), and a Debian changelog (changelog.gz).
 
@@ -39,16 +39,45 @@ configure_file(${TARVIK_COPYRIGHT}.new ${TARVIK_COPYRIGHT} COPYONLY)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${PROJECT_SOURCE_DIR}/data/doc/copyright ${PROJECT_SOURCE_DIR}/LICENSE)
 
-# A Debian changelog for each package: the release of this version, dated
-# by the release date of CMakeLists.txt. The packages are native (their
-# version has no Debian revision), so the file is changelog.gz. The project
-# has no address yet: the trailer's stays empty, as the Maintainer's.
-execute_process(COMMAND env LC_ALL=C date -u -R -d "${TARVIK_RELEASE_DATE} 12:00"
-                OUTPUT_VARIABLE tarvik_release_rfc2822 OUTPUT_STRIP_TRAILING_WHITESPACE
-                RESULT_VARIABLE date_failed)
-if(date_failed OR NOT tarvik_release_rfc2822)
-  message(FATAL_ERROR "The release date ${TARVIK_RELEASE_DATE} cannot be read as a date")
+# The Debian changelog: every release that changed the packages, newest
+# first, in data/doc/changelog (the source's name "tarvik" heading each
+# entry); each package's copy is headed by its own name. The packages are
+# native (their version has no Debian revision), so the file is
+# changelog.gz. The newest entry must be this version, of its release date:
+# a release that changes the packages raises the version and says what
+# changed there, so that apt takes the new packages for an upgrade. The
+# project has no address yet: the trailers' stays empty, as the Maintainer's.
+file(READ ${PROJECT_SOURCE_DIR}/data/doc/changelog tarvik_changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/doc/changelog)
+string(REGEX MATCHALL "(^|\n)tarvik \\([^)]+\\)" tarvik_release_heads "${tarvik_changelog}")
+string(REGEX MATCHALL "\n -- [^\n]*>  [^\n]+" tarvik_release_trailers "${tarvik_changelog}")
+list(LENGTH tarvik_release_heads releases)
+list(LENGTH tarvik_release_trailers trailers)
+if(releases EQUAL 0 OR NOT releases EQUAL trailers)
+  message(FATAL_ERROR "data/doc/changelog: each release is an entry \"tarvik (<version>) ...\" ending in a trailer line")
 endif()
+# The releases for the AppStream file, newest first.
+set(TARVIK_APPSTREAM_RELEASES "")
+math(EXPR last "${releases} - 1")
+foreach(i RANGE ${last})
+  list(GET tarvik_release_heads ${i} head)
+  list(GET tarvik_release_trailers ${i} trailer)
+  string(REGEX REPLACE ".*\\(([^)]+)\\)" "\\1" release_version "${head}")
+  string(REGEX REPLACE ".*>  " "" release_rfc2822 "${trailer}")
+  execute_process(COMMAND env LC_ALL=C date -u +%F -d "${release_rfc2822}"
+                  OUTPUT_VARIABLE release_date OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE date_failed)
+  if(date_failed OR NOT release_date)
+    message(FATAL_ERROR "data/doc/changelog: the date of ${release_version}, ${release_rfc2822}, cannot be read")
+  endif()
+  if(i EQUAL 0 AND NOT (release_version STREQUAL PROJECT_VERSION AND release_date STREQUAL TARVIK_RELEASE_DATE))
+    message(FATAL_ERROR "data/doc/changelog: its newest release is ${release_version} of ${release_date}, the "
+                        "project's ${PROJECT_VERSION} of ${TARVIK_RELEASE_DATE} (CMakeLists.txt): a release that "
+                        "changes the packages raises the version and says here what changed")
+  endif()
+  string(APPEND TARVIK_APPSTREAM_RELEASES
+         "    <release version=\"${release_version}\" date=\"${release_date}\"/>\n")
+endforeach()
+string(REGEX REPLACE "\n$" "" TARVIK_APPSTREAM_RELEASES "${TARVIK_APPSTREAM_RELEASES}")
 set(TARVIK_CHANGELOG_DIR ${PROJECT_BINARY_DIR}/changelog)
 
 # The documents of each package, in its own folder of share/doc: the
@@ -64,13 +93,8 @@ foreach(package tarvik tarvik-tools tarvik-data)
     set(component data)
   endif()
   set(changelog ${TARVIK_CHANGELOG_DIR}/${package}/changelog)
-  file(WRITE ${changelog}.new
-"${package} (${PROJECT_VERSION}) unstable; urgency=medium
-
-  * Release ${PROJECT_VERSION} of Tarvik.
-
- -- The Tarvik developers <>  ${tarvik_release_rfc2822}
-")
+  string(REGEX REPLACE "(^|\n)tarvik \\(" "\\1${package} (" package_changelog "${tarvik_changelog}")
+  file(WRITE ${changelog}.new "${package_changelog}")
   configure_file(${changelog}.new ${changelog} COPYONLY)
   add_custom_command(
     OUTPUT ${changelog}.gz
@@ -139,9 +163,17 @@ set(CPACK_DEBIAN_DATA_PACKAGE_NAME tarvik-data)
 set(CPACK_DEBIAN_DATA_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)
 set(CPACK_DEBIAN_DATA_PACKAGE_SHLIBDEPS OFF)
+# Files that move from one package to another are taken over by the new
+# one (Replaces), and the old one, which held them, cannot stay beside it
+# (Breaks): so dpkg lets tarvik-data overwrite them and apt upgrades both
+# together. Before 1.1.0 the databases and the table were tarvik's.
+set(CPACK_DEBIAN_DATA_PACKAGE_BREAKS "tarvik (<< 1.1.0)")
+set(CPACK_DEBIAN_DATA_PACKAGE_REPLACES "tarvik (<< 1.1.0)")
 # Hindi pages are drawn with Noto Sans Devanagari, the English ones with
 # Noto Serif/Sans; the window may run on Wayland as well as on X11.
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "fonts-noto-core")
+# renderpages draws the same pages.
+set(CPACK_DEBIAN_TOOLS_PACKAGE_DEPENDS "fonts-noto-core")
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PROGRAM_DESCRIPTION
 "Sidereal horoscopes, panchang, dashas and match-making

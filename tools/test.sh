@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Tarvik and runs every test.
-#   tools/test.sh             the ordinary build in build/
+#   tools/test.sh             the ordinary build in build/, then the fuzz
+#                             harnesses in build-fuzz/ (tools/fuzz-build.sh)
 #   tools/test.sh --sanitize  a build with AddressSanitizer and
 #                             UndefinedBehaviorSanitizer in build-asan/; any
 #                             finding fails the test that made it
@@ -23,4 +24,7 @@ if [[ "${1:-}" == "--sanitize" ]]; then
     exit
 fi
 bash tools/build.sh
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+ctest --test-dir build --output-on-failure -j"$jobs"
+# The fuzz harnesses built with clang and run over their seeds (no fuzzing),
+# so that the README's fuzz build cannot break unseen.
+bash tools/fuzz-build.sh

@@ -50,3 +50,21 @@ CREATE TABLE CountryNames (
     "OtherName"  TEXT COLLATE NOCASE NOT NULL
 );
 CREATE INDEX "CountryNames.Country" ON CountryNames ("Country");
+
+-- The first-level division (state, province, nation, emirate) each place
+-- lies in, by its English name as the gazetteer gives it ("Rajasthan",
+-- "New Jersey", "England"), by which the place picker narrows a name typed
+-- with its state after it. A place the gazetteer puts in no division has no
+-- row.
+CREATE TABLE PlaceDivisions ("Place ID" INTEGER PRIMARY KEY, "Division" TEXT COLLATE NOCASE NOT NULL);
+
+-- The other names and common abbreviations of divisions that people write
+-- after a place's name ("UP", "NJ", "Orissa"), by the country as the zone
+-- list names it before a bracketed zone (as CountryNames) and the division
+-- as PlaceDivisions names it. A division's own name needs no row.
+CREATE TABLE DivisionNames (
+    "Country"    TEXT COLLATE NOCASE NOT NULL,
+    "Division"   TEXT COLLATE NOCASE NOT NULL,
+    "OtherName"  TEXT COLLATE NOCASE NOT NULL
+);
+CREATE INDEX "DivisionNames.Country" ON DivisionNames ("Country");

@@ -85,6 +85,16 @@ std::string FormatHMS(double hours, int modulus, std::string_view colon)
     return joinFields(H, std::fmod(std::floor(total / 60), 60), std::fmod(total, 60), colon);
 }
 
+DayClock DayClockOf(double hours, std::string_view colon)
+{
+    constexpr long long SecondsPerDay = 86400;
+    // Whole seconds first, so that a moment rounding to midnight is the next
+    // day's 00:00:00; no clock runs a million hours from its day.
+    const double seconds = std::fabs(hours) < 1e6 ? std::round(hours * 3600) : 0.0;
+    const double days = std::floor(seconds / SecondsPerDay);
+    return {FormatHMS((seconds - days * SecondsPerDay) / 3600, 24, colon), static_cast<int>(days)};
+}
+
 std::string ProperCase(std::string text)
 {
     bool wordStart = true;

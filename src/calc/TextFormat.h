@@ -37,6 +37,17 @@ std::string FormatDMS(double longitude, std::string_view colon);
 // wrapped at modulus (24 for times of day, 60 for ghatis, pala and vipala).
 std::string FormatHMS(double hours, int modulus, std::string_view colon);
 
+// A moment of a day's clock, in hours from the day's midnight and not
+// reduced (a sunrise the evening before is negative, a sunset after the
+// next midnight over 24), to the nearest second: hh:mm:ss of the day it
+// falls on, joined by colon, and how many days that day lies from the
+// clock's own (-1 the day before, 1 the day after).
+struct DayClock {
+    std::string text;
+    int days = 0;
+};
+DayClock DayClockOf(double hours, std::string_view colon);
+
 // Every word with its first letter upper case and the rest lower case
 // ("KINSTUGHNA" and "kinstughna" are Kinstughna); letters outside ASCII,
 // such as Devanagari, stay as they are and do not end a word.

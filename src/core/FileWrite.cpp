@@ -1,6 +1,9 @@
 #include "FileWrite.h"
 
+#include "DraftFiles.h"
 #include "RegularFile.h"
+
+#include <dirent.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,8 +13,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
-#include <random>
+#include <chrono>
+#include <vector>
 
 namespace tarvik {
 
@@ -42,17 +45,62 @@ std::string ThroughLinks(std::string path)
     return path;
 }
 
-// Six letters and digits, different at every call in any process.
-std::string UniqueLetters()
+// The beginning of the name of every draft of the file.
+std::string DraftPrefix(const std::string& target) { return target + ".part-"; }
+
+// A save killed between its draft and the rename (kill -9, a lost session)
+// leaves the draft, which nothing would ever finish: the next save of the
+// same file removes it. Only regular files of the file's own drafts' names
+// go, never through a link, and only when no writer holds them and they
+// were last written a minute ago or more, so that a save of the same file
+// still being made elsewhere is never touched.
+void RemoveAbandonedDrafts(const std::string& target)
 {
-    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    static std::mutex guard;
-    static std::mt19937_64 random{std::random_device{}() ^ (static_cast<std::uint64_t>(::getpid()) << 32)};
-    const std::lock_guard lock(guard);
-    std::string s(6, ' ');
-    for (char& c : s)
-        c = letters[random() % (sizeof letters - 1)];
-    return s;
+    const std::string folder = FolderOf(target);
+    const std::string prefix = DraftPrefix(target).substr(folder.size());
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return;
+    std::vector<std::string> drafts;
+    while (const dirent* entry = ::readdir(dir))
+        if (IsDraftName(entry->d_name, prefix))
+            drafts.push_back(folder + entry->d_name);
+    ::closedir(dir);
+    for (const std::string& draft : drafts)
+        RemoveAbandonedDraft(draft, std::chrono::minutes(1));
+}
+
+// Why the file at target (through its links), when one stands there, may
+// not be replaced by this process: a file its owner made read-only (no one
+// may write it, which a save by the administrator honours too), or one this
+// process may not write. Empty otherwise.
+std::string NotWritable(const std::string& target)
+{
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return "it is read-only";
+    if (::access(target.c_str(), W_OK) != 0)
+        return errno == EROFS ? std::string("it is on a read-only file system")
+                              : "you may not write it (" + std::string(std::strerror(errno)) + ")";
+    return {};
+}
+
+// Why no draft can be made in the file's folder, for the system's error of
+// its making: a folder this process may not write is named.
+std::string CannotMakeDraft(const std::string& target, int error)
+{
+    if (error != EACCES && error != EPERM && error != EROFS)
+        return std::strerror(error);
+    std::string folder = FolderOf(target);
+    if (folder.size() > 1)
+        folder.pop_back();
+    if (folder.empty())
+        folder = ".";
+    return (error == EROFS ? "its folder " + folder + " is on a read-only file system"
+                           : "its folder " + folder + " may not be written to") +
+           " (" + std::strerror(error) + ")";
 }
 
 } // namespace
@@ -89,6 +137,13 @@ FileDraft::FileDraft(const std::string& path)
         return;
     }
     target_ = ThroughLinks(path);
+    // A file the user made read-only stays as it is, as it does in every
+    // other program that saves files.
+    if (std::string why = NotWritable(target_); !why.empty()) {
+        problem_ = std::move(why);
+        return;
+    }
+    RemoveAbandonedDrafts(target_);
     // A file replaced keeps who may read and write it.
     struct stat old {};
     const bool replacing = ::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode);
@@ -96,15 +151,19 @@ FileDraft::FileDraft(const std::string& path)
     // another writer under that name makes the next name be tried.
     int error = EEXIST;
     for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
-        draft_ = target_ + ".part-" + UniqueLetters();
+        draft_ = NewDraftName(DraftPrefix(target_));
         fd_ = ::open(draft_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
         error = fd_ < 0 ? errno : 0;
     }
     if (fd_ < 0) {
         draft_.clear();
-        problem_ = std::strerror(error);
+        problem_ = CannotMakeDraft(target_, error);
         return;
     }
+    // Held until it is in place or removed, so that no other save takes it
+    // for the leftover of one that was killed. A file system that keeps no
+    // locks has drafts nobody removes.
+    held_ = HoldDraft(fd_) ? ::fcntl(fd_, F_DUPFD_CLOEXEC, 0) : -1;
     if (replacing && ::fchmod(fd_, old.st_mode & 07777) != 0)
         fail(std::strerror(errno));
 }
@@ -116,6 +175,13 @@ void FileDraft::closeDraft()
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
+}
+
+void FileDraft::letGo()
+{
+    if (held_ >= 0)
+        ::close(held_);
+    held_ = -1;
 }
 
 void FileDraft::fail(std::string why)
@@ -131,6 +197,7 @@ void FileDraft::Abandon()
     if (!draft_.empty())
         ::unlink(draft_.c_str());
     draft_.clear();
+    letGo();
 }
 
 bool FileDraft::Write(std::string_view bytes)
@@ -171,6 +238,7 @@ bool FileDraft::Finish()
         return false;
     }
     draft_.clear();
+    letGo();
     return true;
 }
 

@@ -23,13 +23,18 @@ int WriteAll(int fd, std::string_view bytes);
 void FailWritesPastFileSizeLimit();
 
 // A file written whole. The draft is made beside the file, under a name no
-// other file has ("<name>.part-" and six letters), created anew and never
-// through a link, so that nothing planted under a draft's name is written
-// to. Through a link at path, the file the link names is written and the
-// link stays. Only a regular file is replaced: a pipe, a device or a folder
-// in the file's place is refused, before the draft is made and again before
-// it is put in place. A file replaced keeps its permissions. A draft that is
-// not finished is removed.
+// other file has ("<name>.part-", the process number, "-" and six letters),
+// created anew and never through a link, so that nothing planted under a
+// draft's name is written to, and held under a lock until it is in place
+// (DraftFiles.h). Through a link at path, the file the link names is written
+// and the link stays. Only a regular file is replaced: a pipe, a device or a
+// folder in the file's place is refused, before the draft is made and again
+// before it is put in place; so is a file the user made read-only (no write
+// permission for anyone) or that this process may not write, and a folder
+// it may not write in, each with words that say so. A file replaced keeps
+// its permissions. A draft that is not finished is removed, and one that a
+// save of the same file killed half-way left behind is removed by the next
+// (when nobody holds it and it was last written a minute ago or more).
 class FileDraft {
 public:
     explicit FileDraft(const std::string& path);
@@ -51,17 +56,21 @@ public:
     // Removes the draft; the file stays as it was.
     void Abandon();
     // Why the draft could not be made or the file written, in words that
-    // follow "cannot write <file>: " (the system's reason, or "it is a
-    // named pipe (FIFO), not a file"); empty while nothing failed.
+    // follow "cannot write <file>: " (the system's reason, "it is a named
+    // pipe (FIFO), not a file", "it is read-only", "its folder <folder> may
+    // not be written to (Permission denied)"); empty while nothing failed.
     const std::string& Problem() const { return problem_; }
 
 private:
     void fail(std::string why);
     void closeDraft();
+    // Ends the lock that holds the draft.
+    void letGo();
 
     std::string target_;   // the file the draft replaces, through its links
     std::string draft_;
     int fd_ = -1;
+    int held_ = -1;   // a second descriptor of the draft, whose lock outlasts fd_'s closing
     std::string problem_;
 };
 

@@ -183,7 +183,8 @@ Chakras MakeChakras(const PersonChart& first, const PersonChart* second, const B
     return chakras;
 }
 
-double PrintChakras(Surface& surface, int y, const Chakras& chakras, const PageContext& page, double rowStep)
+ChakrasEnd PrintChakras(Surface& surface, int y, const Chakras& chakras, const PageContext& page, double rowStep,
+                        TypedTextFits& fits)
 {
     const PageLayout& layout = page.layout;
     const auto scaled = [&](double twips) { return basic::scaled(twips, layout); };
@@ -214,9 +215,11 @@ double PrintChakras(Surface& surface, int y, const Chakras& chakras, const PageC
         // column of values the person it is of, as the header names them.
         // A title or a name keeps to one line, within its column.
         const auto fit = [&](const std::string& text, double room, double size, int lines) {
-            return FitTypedText(surface, text, room, size, TypedTextFloor(surface.Font.Size),
-                                lines * surface.LineHeight());
+            return fits.Fit(surface, text, room, size, TypedTextFloor(surface.Font.Size),
+                            lines * surface.LineHeight());
         };
+        // The names stand on the titles' baseline.
+        const double titleAscent = surface.Ascent();
         const double gap = scaled(ColumnGap);
         const double size = surface.Font.Size;
         PrintFittedText(surface,
@@ -238,11 +241,16 @@ double PrintChakras(Surface& surface, int y, const Chakras& chakras, const PageC
             names[k] = fit(chakras.labels[k], rooms[k], surface.Font.Size, 2);
         }
         const double common = std::min(names[0].size, names[1].size);
+        const double nameSize = surface.Font.Size;
+        surface.Font.Size = common;
+        const double drop = std::max(0.0, titleAscent - surface.Ascent());
+        surface.Font.Size = nameSize;
         for (int k = 0; k < 2; ++k) {
             names[k] = fit(chakras.labels[k], rooms[k], common, 2);
-            PrintFittedText(surface, names[k], avakahadaStarts[k + 1], y);
-            PrintFittedText(surface, names[k], ghatStarts[k + 1], y);
-            headRow = std::max(headRow, TypedRowHeight(names[k], rowStep, layout.scale));
+            PrintFittedText(surface, names[k], avakahadaStarts[k + 1], y + drop);
+            PrintFittedText(surface, names[k], ghatStarts[k + 1], y + drop);
+            headRow = std::max(headRow, (names[k].lines.size() < 2 ? 0 : drop) +
+                                            TypedRowHeight(names[k], rowStep, layout.scale));
         }
         SetBodyFont(surface, layout);
     }
@@ -253,7 +261,7 @@ double PrintChakras(Surface& surface, int y, const Chakras& chakras, const PageC
     const double bottom = printColumns(surface, top, avakahadaStarts, chakras.avakahada, rowStep);
     const double ghatBottom = printColumns(surface, top, ghatStarts, chakras.ghat, rowStep);
     PrintReckoningLines(surface, ghatStarts[0], ghatBottom + rowStep / 5, chakras.ayanamsaLine, page);
-    return std::max(bottom, surface.CurrentY);
+    return {std::max(bottom, surface.CurrentY), surface.CurrentY};
 }
 
 } // namespace tarvik::basic

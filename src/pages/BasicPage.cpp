@@ -95,10 +95,17 @@ std::string SunriseSunsetText(const SunTimes& times, int rise, int set, const st
     case SunDay::RisesAndSets:
         break;
     }
-    // Times of the clock: a local mean time a day behind the zone's (across
-    // the date line) or a sunset after midnight shows its hour of the day.
-    const std::string& colon = page.choices.colon;
-    return FormatHMS(RealMod(times[rise], 24), 24, colon) + separator + FormatHMS(RealMod(times[set], 24), 24, colon);
+    return DayTimeText(times[rise], page) + separator + DayTimeText(times[set], page);
+}
+
+std::string DayTimeText(double hours, const PageContext& page)
+{
+    const DayClock clock = DayClockOf(hours, page.choices.colon);
+    if (clock.days == 0)
+        return clock.text;
+    const PageLayout& layout = page.layout;
+    return clock.text + " " + layout.open + (clock.days < 0 ? page.choices.dash : layout.plus) +
+           std::to_string(std::abs(clock.days)) + layout.close;
 }
 
 std::string DayLengthText(double sunrise, double sunset, const PageContext& page)
@@ -284,58 +291,78 @@ std::vector<const Row*> MatchRows(const BirthRows& r)
 
 namespace {
 
-// A value the user typed, in the English face where the page is in Hindi
-// (typed texts are in Latin letters), fitted into width twips from size down
-// to the floor of floorOf and printed with its top at y. Returns the height
-// the row needs: a row's step, or more where the value takes two lines.
-double printTyped(Surface& surface, double x, double y, std::string_view text, double width, double size,
-                  double step, double scale, double floorOf)
-{
-    const FittedText fitted = FitTypedText(surface, text, width, size, TypedTextFloor(floorOf));
-    PrintFittedText(surface, fitted, x, y);
-    return TypedRowHeight(fitted, step, scale);
-}
-
-double printTyped(Surface& surface, double x, double y, std::string_view text, double width, double size,
+// A value the user typed, fitted (in the surface's font, the English face
+// where the page is in Hindi: typed texts are in Latin letters) and printed
+// at x on the baseline of its row's caption, whose top is at y and whose
+// ascent is captionAscent. Returns the height the row needs: a row's step,
+// or more where the value takes two lines.
+double printTyped(Surface& surface, double x, double y, double captionAscent, const FittedText& fitted,
                   double step, double scale)
 {
-    return printTyped(surface, x, y, text, width, size, step, scale, size);
+    const double kept = surface.Font.Size;
+    surface.Font.Size = fitted.size;
+    const double drop = captionAscent - surface.Ascent();
+    surface.Font.Size = kept;
+    PrintFittedText(surface, fitted, x, y + drop);
+    const double height = TypedRowHeight(fitted, step, scale);
+    return fitted.lines.size() < 2 ? height : height + std::max(0.0, drop);
+}
+
+// The ascent of the page's body font, in which the rows' captions stand.
+double captionAscent(Surface& surface, const PageLayout& layout)
+{
+    const TextFont kept = surface.Font;
+    SetBodyFont(surface, layout);
+    const double ascent = surface.Ascent();
+    surface.Font = kept;
+    return ascent;
 }
 
 // The two persons side by side: captions, the boy, the girl. Names and
-// places are printed in the English face, each in its column. Returns the y
+// places are printed in the English face, each in its column, the two
+// values of a row in one size, the smaller either needs. Returns the y
 // below the table.
-int printMatchTable(Surface& surface, int y, const BirthRows& rows, const PageLayout& layout, double rowStep)
+int printMatchTable(Surface& surface, int y, const BirthRows& rows, const PageLayout& layout, double rowStep,
+                    TypedTextFits& fits)
 {
     const int left = layout.leftMargin;
     const int columns[3] = {left + 500, left + 2500, left + 6000};
     const auto scaled = [&](double twips) { return basic::scaled(twips, layout); };
     const double rooms[2] = {static_cast<double>(scaled(columns[2] - columns[1] - ColumnGap)),
                              PageBodyRight(layout) - scaled(columns[2])};
+    const double ascent = captionAscent(surface, layout);
     for (const Row* row : MatchRows(rows)) {
         const bool typed = row == &rows.name || row == &rows.timeZone || row == &rows.place;
         double step = rowStep;
-        for (int j = 0; j < 3; ++j) {
-            SetBodyFont(surface, layout);
-            if (j > 0 && typed) {
-                surface.Font.Name = layout.englishFontName;
-                step = std::max(step, printTyped(surface, scaled(columns[j]), y, row->values[j - 1], rooms[j - 1],
-                                                 layout.englishFontSize * layout.scale, rowStep, layout.scale));
-                continue;
-            }
-            PrintAt(surface, scaled(columns[j]), y, j == 0 ? row->caption : row->values[j - 1]);
+        SetBodyFont(surface, layout);
+        PrintAt(surface, scaled(columns[0]), y, row->caption);
+        if (!typed) {
+            for (int j = 1; j < 3; ++j)
+                PrintAt(surface, scaled(columns[j]), y, row->values[j - 1]);
+        } else {
+            surface.Font.Name = layout.englishFontName;
+            const double size = layout.englishFontSize * layout.scale;
+            const double floor = TypedTextFloor(size);
+            double common = size;
+            for (int k = 0; k < 2; ++k)
+                common = std::min(common, fits.Fit(surface, row->values[k], rooms[k], size, floor).size);
+            for (int k = 0; k < 2; ++k)
+                step = std::max(step, printTyped(surface, scaled(columns[k + 1]), y, ascent,
+                                                 fits.Fit(surface, row->values[k], rooms[k], common, floor), rowStep,
+                                                 layout.scale));
         }
         y += static_cast<int>(std::lround(step));
         if (row == &rows.place || row == &rows.tithiPaksha)
             y += static_cast<int>(std::lround(rowStep / 5));
     }
+    SetBodyFont(surface, layout);
     return y;
 }
 
 // One person's panchang in two halves of 25 rows side by side, row beside
 // row. Returns the y below the table.
-int printPanchangTable(Surface& surface, int top, const std::vector<Cell>& cells,
-                       const PageContext& page, double rowStep)
+int printPanchangTable(Surface& surface, int top, const std::vector<Cell>& cells, const PageContext& page,
+                       double rowStep, TypedTextFits& fits)
 {
     const PageLayout& layout = page.layout;
     const int left = layout.leftMargin;
@@ -359,13 +386,14 @@ int printPanchangTable(Surface& surface, int top, const std::vector<Cell>& cells
         return surface.Font.Size;
     };
     const auto roomOf = [&](std::size_t k) { return rooms[k < HalfRows ? 0 : 1]; };
+    const double ascent = captionAscent(surface, layout);
     // The family's fields in one size, the smallest any of them needs.
-    double familySize = typedFont();
-    const double typedSize = familySize;
+    const double typedSize = typedFont();
+    const double floor = TypedTextFloor(typedSize);
+    double familySize = typedSize;
     for (std::size_t k = 0; k < cells.size(); ++k)
         if (cells[k].family)
-            familySize = std::min(familySize, FitTypedText(surface, cells[k].value, roomOf(k), typedSize,
-                                                           TypedTextFloor(typedSize)).size);
+            familySize = std::min(familySize, fits.Fit(surface, cells[k].value, roomOf(k), typedSize, floor).size);
     int y = top;
     for (std::size_t i = 0; i < HalfRows && i < cells.size(); ++i) {
         double step = rowStep;
@@ -381,9 +409,9 @@ int printPanchangTable(Surface& surface, int top, const std::vector<Cell>& cells
                 continue;
             }
             typedFont();
-            step = std::max(step, printTyped(surface, scaled(valueX[half]), y, cell.value, rooms[half],
-                                             cell.family ? familySize : typedSize, rowStep, layout.scale,
-                                             typedSize));
+            const FittedText& fitted =
+                fits.Fit(surface, cell.value, rooms[half], cell.family ? familySize : typedSize, floor);
+            step = std::max(step, printTyped(surface, scaled(valueX[half]), y, ascent, fitted, rowStep, layout.scale));
         }
         y += static_cast<int>(std::lround(step));
     }
@@ -411,19 +439,28 @@ void PrintBasicPage(Surface& surface, const PageContext& page, bool matchPage)
     if (!matchPage)
         cells = MakePanchangRows(rows, first, page);
     const Chakras chakras = MakeChakras(first, girl, rows, page);
+    // The typed texts are fitted once: the page is laid out several times
+    // over while its rows' step is found.
+    TypedTextFits fits;
     const auto draw = [&](Surface& s, double step) {
         int y = scaled(layout.topMargin);
-        y = matchPage ? printMatchTable(s, y, rows, layout, step) : printPanchangTable(s, y, cells, page, step);
-        return PrintChakras(s, y, chakras, page, step);
+        y = matchPage ? printMatchTable(s, y, rows, layout, step, fits)
+                      : printPanchangTable(s, y, cells, page, step, fits);
+        return PrintChakras(s, y, chakras, page, step, fits);
     };
     // Long names and places take a second line: the rows then stand closer
     // together, as far as they keep apart, rather than run past the foot of
-    // the frame.
+    // the frame, and the lines of the nodes and the ayanamsa keep as far
+    // from the frame as the foot lines of every page.
     double step = scaled(RowStep);
+    const double tightest = scaled(page.choices.languageHindi ? TightestHindiRowStep : TightestRowStep);
+    const auto tooLow = [&](const ChakrasEnd& end) {
+        return end.bottom > PageFootLine(layout) || end.footLines > PageFootLinesBottom(layout);
+    };
     MeasuringSurface measure(surface);
     measure.Font = surface.Font;
-    while (step > scaled(TightestRowStep) && draw(measure, step) > PageFootLine(layout))
-        step = std::max(step - scaled(RowStepDecrement), static_cast<double>(scaled(TightestRowStep)));
+    while (step > tightest && tooLow(draw(measure, step)))
+        step = std::max(step - scaled(RowStepDecrement), tightest);
     draw(surface, step);
 }
 

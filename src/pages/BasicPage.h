@@ -81,10 +81,18 @@ struct Chakras {
 Chakras MakeChakras(const PersonChart& first, const PersonChart* second, const BirthRows& rows,
                     const PageContext& page);
 
+// Where the chakras end: the y below all of them, and below the lines of
+// the nodes and the ayanamsa under the ghat chakra.
+struct ChakrasEnd {
+    double bottom = 0;
+    double footLines = 0;
+};
+
 // Draws the chakras with their tops at y (below the tables), rows rowStep
-// twips apart, and under the ghat chakra the nodes and the ayanamsa.
-// Returns the y below all of it.
-double PrintChakras(Surface& surface, int y, const Chakras& chakras, const PageContext& page, double rowStep);
+// twips apart, and under the ghat chakra the nodes and the ayanamsa; the
+// names over a match's columns fitted through fits.
+ChakrasEnd PrintChakras(Surface& surface, int y, const Chakras& chakras, const PageContext& page, double rowStep,
+                        TypedTextFits& fits);
 
 // Texts of the birth table.
 // The war-time correction as entered: its sign (a correction of less than
@@ -98,10 +106,16 @@ std::string LocalTimeCorrectionText(double placeLongitude, double zoneMeridian,
 std::string LocalTimeText(const BirthRecord& birth, double placeLongitude, double zoneMeridian,
                           const PageContext& page);
 // Sunrise and sunset (elements rise and set of the sun times) joined by
-// the separator; under the midnight sun or the polar night, which have
-// neither, the text that says so.
+// the separator, each on the clock of the birth date with the day it falls
+// on where that is another (DayTimeText); under the midnight sun or the
+// polar night, which have neither, the text that says so.
 std::string SunriseSunsetText(const SunTimes& times, int rise, int set, const std::string& separator,
                               const PageContext& page);
+// A time of the birth date's clock (hours from its midnight, not reduced)
+// as hh:mm:ss of its own day, and where that is another day the days from
+// the birth date in brackets: "23:56:35 (-1)" the evening before,
+// "00:29:38 (+1)" after the next midnight.
+std::string DayTimeText(double hours, const PageContext& page);
 // The length of a day from its sunrise to its sunset, 00:00:00 to 24:00:00.
 std::string DayLengthText(double sunrise, double sunset, const PageContext& page);
 
@@ -129,9 +143,12 @@ inline int scaled(double twips, const PageLayout& layout)
 }
 
 // Printing positions, twips at scale 1: rows RowStep apart, or as close as
-// TightestRowStep on a page of long names, in steps of RowStepDecrement.
+// TightestRowStep on a page of long names (TightestHindiRowStep in Hindi,
+// whose letters reach the top and the foot of their line), in steps of
+// RowStepDecrement.
 inline constexpr int RowStep = 290;
 inline constexpr int TightestRowStep = 250;
+inline constexpr int TightestHindiRowStep = 260;
 inline constexpr int RowStepDecrement = 5;
 
 } // namespace tarvik::basic

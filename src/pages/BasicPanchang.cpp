@@ -45,11 +45,11 @@ std::vector<Cell> MakePanchangRows(const BirthRows& r, const PersonChart& native
     // (the birth time row keeps the clock time entered).
     BirthRecord standard = b;
     standard.TimeCorrection = 0;
-    const SunriseChart rise = ChartAtSunrise(standard, s[3], page.choices);
-    const double standardTime = b.Hour + b.Minute / 60.0 + b.Second / 3600.0 + b.TimeCorrection;
-    const PanchangAtTime atBirth =
-        CalcPanchangAtTime(b, births.BirthSun, births.BirthMoon, standardTime, page.choices);
-    const PanchangAtTime atSunrise = CalcPanchangAtTime(b, rise.sun, rise.moon, s[3], page.choices);
+    const SunriseAndBirthPanchang named =
+        PanchangAtSunriseAndBirth(b, s, births.BirthSun, births.BirthMoon, page.choices);
+    const SunriseChart& rise = named.rise;
+    const PanchangAtTime& atBirth = named.atBirth;
+    const PanchangAtTime& atSunrise = named.atSunrise;
 
     return {
         copied(r.name, true),

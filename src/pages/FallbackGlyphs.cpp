@@ -1,11 +1,16 @@
 #include "FallbackGlyphs.h"
 
+#include "HarfBuzzShaping.h"
+
 #include <QFontInfo>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace tarvik {
 
@@ -16,8 +21,9 @@ struct FontOfLetters {
     int index = 0;
 };
 
-// The installed font fontconfig finds best for the letters.
-FontOfLetters FindFontFor(const QString& letters)
+// The installed font fontconfig finds best for the letters, in the weight
+// asked where the family has it.
+FontOfLetters FindFontFor(const QString& letters, bool bold)
 {
     FontOfLetters found;
     FcCharSet* set = FcCharSetCreate();
@@ -26,6 +32,7 @@ FontOfLetters FindFontFor(const QString& letters)
     FcPattern* wanted = FcPatternCreate();
     FcPatternAddCharSet(wanted, FC_CHARSET, set);
     FcPatternAddBool(wanted, FC_SCALABLE, FcTrue);
+    FcPatternAddInteger(wanted, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcCharSetDestroy(set);
     FcPattern* match = BestFont(wanted);
     if (!match)
@@ -41,25 +48,26 @@ FontOfLetters FindFontFor(const QString& letters)
 
 // The font for the letters, asked of fontconfig once a set of letters (a
 // match looks through every installed font).
-FontOfLetters FontFor(const QString& letters)
+FontOfLetters FontFor(const QString& letters, bool bold)
 {
     static std::mutex guard;
-    static std::map<QString, FontOfLetters> known;
+    static std::map<std::pair<QString, bool>, FontOfLetters> known;
     const std::lock_guard lock(guard);
-    if (const auto it = known.find(letters); it != known.end())
+    const auto key = std::make_pair(letters, bold);
+    if (const auto it = known.find(key); it != known.end())
         return it->second;
     if (known.size() >= 4096)
         known.clear();
-    return known.emplace(letters, FindFontFor(letters)).first->second;
+    return known.emplace(key, FindFontFor(letters, bold)).first->second;
 }
 
 // The face that draws the letters at the pixel size: the installed font that
 // has them, else the default one, whose substitution glyph stands for them
 // (invalid when neither can be read). QRawFont reads the first face of a
 // file only.
-QRawFont FallbackFont(const QString& letters, double pixelSize, std::string* file = nullptr)
+QRawFont FallbackFont(const QString& letters, double pixelSize, bool bold, std::string* file = nullptr)
 {
-    for (const FontOfLetters& font : {FontFor(letters), FontFor(QString())}) {
+    for (const FontOfLetters& font : {FontFor(letters, bold), FontFor(QString(), bold)}) {
         if (font.file.empty() || font.index != 0)
             continue;
         QRawFont raw(QString::fromStdString(font.file), pixelSize, QFont::PreferNoHinting);
@@ -72,10 +80,37 @@ QRawFont FallbackFont(const QString& letters, double pixelSize, std::string* fil
     return {};
 }
 
-// Whether Qt lays the letters of a script out in no font: no installed font
-// that has them is one Qt takes for the script. Asked of Qt once a script,
-// without its merging of fonts, which would look through every installed
-// font again for each size and weight, with a warning for each.
+bool AllInNoFont(const QList<QGlyphRun>& runs)
+{
+    return !runs.isEmpty() &&
+           std::all_of(runs.begin(), runs.end(), [](const QGlyphRun& r) { return InNoFont(r.rawFont()); });
+}
+
+// Qt's warnings of the fonts it refuses for a script ("OpenType support
+// missing for ...", one for every installed font it tries) are dropped while
+// alive; its other messages go on as before.
+class QuietFontSearch {
+public:
+    QuietFontSearch() { previous_ = qInstallMessageHandler(&QuietFontSearch::pass); }
+    ~QuietFontSearch() { qInstallMessageHandler(previous_); }
+    QuietFontSearch(const QuietFontSearch&) = delete;
+    QuietFontSearch& operator=(const QuietFontSearch&) = delete;
+
+private:
+    static void pass(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtWarningMsg && message.contains(QLatin1String(" support missing for ")))
+            return;
+        if (previous_)
+            previous_(type, context, message);
+    }
+    static inline QtMessageHandler previous_ = nullptr;
+};
+
+// Whether Qt lays the letters of a script out in no font: the letter laid
+// out as the pages lay texts out, Qt merging every installed font, falls to
+// no font. Asked of Qt once a script (Qt then looks through every installed
+// font that has the letter), its warnings dropped.
 bool ScriptInNoFont(QChar::Script script, char32_t letter, const QFont& font)
 {
     static std::mutex guard;
@@ -83,13 +118,10 @@ bool ScriptInNoFont(QChar::Script script, char32_t letter, const QFont& font)
     const std::lock_guard lock(guard);
     if (const auto it = known.find(script); it != known.end())
         return it->second;
-    QFont alone(font);
-    alone.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::NoFontMerging));
-    QTextLayout layout(QString::fromUcs4(&letter, 1), alone);
+    const QuietFontSearch quiet;
+    QTextLayout layout(QString::fromUcs4(&letter, 1), font);
     LayOutOneLine(layout);
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    const bool none = std::all_of(runs.begin(), runs.end(), [](const QGlyphRun& r) { return InNoFont(r.rawFont()); });
-    return known.emplace(script, none).first->second;
+    return known.emplace(script, AllInNoFont(layout.glyphRuns())).first->second;
 }
 
 bool IsMark(char32_t c)
@@ -97,12 +129,6 @@ bool IsMark(char32_t c)
     const auto category = QChar::category(c);
     return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
            category == QChar::Mark_Enclosing;
-}
-
-bool AllInNoFont(const QList<QGlyphRun>& runs)
-{
-    return !runs.isEmpty() &&
-           std::all_of(runs.begin(), runs.end(), [](const QGlyphRun& r) { return InNoFont(r.rawFont()); });
 }
 
 } // namespace
@@ -115,6 +141,49 @@ FcPattern* BestFont(FcPattern* wanted)
     FcPattern* match = FcFontMatch(nullptr, wanted, &result);
     FcPatternDestroy(wanted);
     return match;
+}
+
+namespace {
+
+FontFileOfFace FindFontFileOf(const QString& family, bool bold, bool italic)
+{
+    FontFileOfFace found;
+    FcPattern* wanted = FcPatternCreate();
+    const QByteArray name = family.toUtf8();
+    FcPatternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+    FcPatternAddInteger(wanted, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(wanted, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPattern* match = BestFont(wanted);
+    if (!match)
+        return found;
+    FcChar8* path = nullptr;
+    FcMatrix* slant = nullptr;
+    FcBool embolden = FcFalse;
+    FcPatternGetString(match, FC_FILE, 0, &path);
+    FcPatternGetInteger(match, FC_INDEX, 0, &found.index);
+    FcPatternGetMatrix(match, FC_MATRIX, 0, &slant);
+    FcPatternGetBool(match, FC_EMBOLDEN, 0, &embolden);
+    if (path)
+        found.file = reinterpret_cast<const char*>(path);
+    found.madeOblique = italic && slant && slant->xy != 0;
+    found.madeBold = bold && embolden;
+    FcPatternDestroy(match);
+    return found;
+}
+
+} // namespace
+
+FontFileOfFace FontFileOf(const QString& family, bool bold, bool italic)
+{
+    // Asked of fontconfig once a face (a match looks through every
+    // installed font).
+    static std::mutex guard;
+    static std::map<std::tuple<QString, bool, bool>, FontFileOfFace> known;
+    const std::lock_guard lock(guard);
+    const auto key = std::make_tuple(family, bold, italic);
+    if (const auto it = known.find(key); it != known.end())
+        return it->second;
+    return known.emplace(key, FindFontFileOf(family, bold, italic)).first->second;
 }
 
 std::optional<double> LayOutOneLine(QTextLayout& layout)
@@ -173,28 +242,23 @@ std::vector<FallbackRun> FallbackRuns(const QTextLayout& layout)
         // Qt's box engine has no size of its own (-1).
         const double size = layout.font().pixelSize() > 0 ? layout.font().pixelSize()
                                                           : QFontInfo(layout.font()).pixelSize();
-        run.font = FallbackFont(run.text, size, &run.file);
+        run.font = FallbackFont(run.text, size, layout.font().bold(), &run.file);
         if (!run.font.isValid())
             continue;
-        // Each letter's glyph where Qt put its box: the letters of a
-        // right-to-left script (Thaana) stand in their order from the right,
-        // each vowel mark, which takes no room of its own, at the left of
-        // the letter it is drawn over, as a shaper puts them.
-        std::optional<QPointF> pen;
-        for (int i = from; i < end; i += letter(i)) {
-            std::optional<QPointF> box;
-            for (const QGlyphRun& b : layout.glyphRuns(i, letter(i)))
-                for (const QPointF& p : b.positions())
-                    box = QPointF(box ? std::min(box->x(), p.x()) : p.x(), p.y());
-            if (box)
-                pen = box;
-            const QList<quint32> glyphs = run.font.glyphIndexesForString(text.mid(i, letter(i)));
-            const QList<QPointF> advances = run.font.advancesForGlyphIndexes(glyphs);
-            for (qsizetype g = 0; pen && g < glyphs.size(); ++g) {
-                run.glyphs.push_back(glyphs[g]);
-                run.positions.push_back(*pen);
-                *pen += advances[g];
-            }
+        // The letters set by HarfBuzz in that font (Thaana's vowel marks
+        // placed over their letters by the font's own positioning), from
+        // the left of the room Qt left for them: the boxes of the letters,
+        // each as wide as its glyphs (NoFontSlots).
+        std::optional<QPointF> left;
+        for (const QGlyphRun& b : layout.glyphRuns(from, end - from))
+            for (const QPointF& p : b.positions())
+                left = QPointF(left ? std::min(left->x(), p.x()) : p.x(), p.y());
+        if (!left)
+            continue;
+        for (const HarfBuzzGlyph& g : ShapeWithHarfBuzz(run.file, 0, run.text, size)) {
+            run.glyphs.push_back(g.glyph);
+            run.positions.push_back(*left + g.position);
+            run.characters.push_back(g.character);
         }
         if (run.glyphs.isEmpty())
             continue;
@@ -243,18 +307,21 @@ QList<QTextLayout::FormatRange> NoFontSlots(const QString& text, const QFont& fo
     for (const Stretch& s : stretches) {
         if (!s.inNoFont)
             continue;
-        const QRawFont drawn = FallbackFont(text.mid(s.from, s.to - s.from), font.pixelSize());
+        // Each letter as wide as the glyphs HarfBuzz makes of it in the
+        // font FallbackRuns sets the stretch in (a vowel mark, placed over
+        // its letter, none).
+        const QString letters = text.mid(s.from, s.to - s.from);
+        std::string file;
+        std::vector<double> advances(static_cast<std::size_t>(letters.size()), 0.0);
+        if (FallbackFont(letters, font.pixelSize(), font.bold(), &file).isValid())
+            for (const HarfBuzzGlyph& g : ShapeWithHarfBuzz(file, 0, letters, font.pixelSize()))
+                if (g.character >= 0 && g.character < letters.size())
+                    advances[static_cast<std::size_t>(g.character)] += g.advance;
         for (qsizetype i = s.from; i < s.to;) {
             const qsizetype length = text[i].isHighSurrogate() && i + 1 < s.to ? 2 : 1;
-            double advance = 0;
-            if (drawn.isValid()) {
-                const QList<quint32> glyphs = drawn.glyphIndexesForString(text.mid(i, length));
-                for (const QPointF& a : drawn.advancesForGlyphIndexes(glyphs))
-                    advance += a.x();
-            }
             QTextCharFormat format;
             QFont spaced(none);
-            spaced.setLetterSpacing(QFont::AbsoluteSpacing, advance);
+            spaced.setLetterSpacing(QFont::AbsoluteSpacing, advances[static_cast<std::size_t>(i - s.from)]);
             format.setFont(spaced);
             ranges.push_back({static_cast<int>(i), static_cast<int>(length), format});
             i += length;

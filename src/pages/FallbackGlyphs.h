@@ -32,6 +32,17 @@ std::optional<double> LayOutOneLine(QTextLayout& layout);
 // when there is none) is the caller's to free.
 FcPattern* BestFont(FcPattern* wanted);
 
+// The file of a family's face in a weight and slant, as Qt's font database
+// finds it through fontconfig; whether fontconfig makes the weight or the
+// slant up (the family has no such face). No file when none is installed.
+struct FontFileOfFace {
+    std::string file;
+    int index = 0;
+    bool madeBold = false;
+    bool madeOblique = false;
+};
+FontFileOfFace FontFileOf(const QString& family, bool bold, bool italic);
+
 // Whether Qt laid a run out in no font: its raw font has no font tables.
 bool InNoFont(const QRawFont& raw);
 
@@ -55,6 +66,7 @@ struct FallbackRun {
     QRawFont font;              // that face at the line's size
     QList<quint32> glyphs;
     QList<QPointF> positions;   // on the baseline, in the layout's coordinates
+    std::vector<int> characters; // each glyph's first character in text
 };
 std::vector<FallbackRun> FallbackRuns(const QTextLayout& layout);
 

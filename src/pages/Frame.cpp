@@ -56,7 +56,75 @@ void printCentred(Surface& surface, std::string_view text, const PageLayout& lay
     surface.Print(text);
 }
 
+// An owner's line centred under the border, as wide as the border at the
+// most: one too wide for it stands smaller, and past that it is cut short.
+void printOwnerLine(Surface& surface, std::string_view text, const PageLayout& layout)
+{
+    const double room = DefaultBorderWidth * layout.scale;
+    if (surface.TextWidth(text) <= room) {
+        printCentred(surface, text, layout);
+        return;
+    }
+    const double y = surface.CurrentY;
+    const double lineHeight = surface.LineHeight();
+    const FittedText fitted =
+        FitTypedText(surface, text, room, surface.Font.Size, TypedTextFloor(surface.Font.Size), lineHeight);
+    PrintFittedText(surface, fitted, layout.pageWidth / 2.0, y, TextAlign::Centre);
+    surface.CurrentX = 0;
+    surface.CurrentY = y + lineHeight;
+}
+
+// The owner's three lines and, in a print run, the sheet's number: their
+// height together, in the surface's line advance.
+double footerHeight(Surface& surface, const PageLayout& layout, bool printRun)
+{
+    const TextFont kept = surface.Font;
+    surface.Font.Name = layout.englishFontName;
+    surface.Font.Bold = false;
+    double height = 0;
+    for (int i = 1; i <= (printRun ? 4 : 3); ++i) {
+        surface.Font.Size = (i == 1 ? 8 : 6) * layout.scale;
+        height += surface.LineHeight();
+    }
+    surface.Font = kept;
+    return height;
+}
+
+// Where the page's name header begins.
+double headerTop(const PageLayout& layout) { return static_cast<int>(144 * layout.scale); }
+
+// How far the default border's ink reaches past its rectangle (its corner
+// diamonds stand across the rules, and its pen is half outside them), in
+// the drawing's twips.
+double borderOverhang()
+{
+    static const double overhang = [] {
+        const VectorDrawing& d = *DefaultBorder().Vector();
+        double reach = 0;
+        for (const VectorDrawing::Stroke& s : d.strokes)
+            reach = std::max({reach, -s.x1, -s.x2, -s.y1, -s.y2, s.x1 - d.width, s.x2 - d.width, s.y1 - d.height,
+                              s.y2 - d.height});
+        return reach + d.penWidth / 2;
+    }();
+    return overhang;
+}
+
 } // namespace
+
+PageBox PageMarksBox(Surface& measure, const PageLayout& layout)
+{
+    const double scale = layout.scale;
+    // The border's rectangle holds the body, a border painted or not; the
+    // header stands above it, the owner's lines (where the settings put
+    // them) and the sheet's number below it.
+    const double height = footerHeight(measure, layout, true);
+    const double footerBottom = footerTop(layout, layout.printBorder, height) + height;
+    const double reach = borderOverhang();
+    return {std::min((500 - reach) * scale, static_cast<double>(layout.leftMargin) * scale),
+            std::min(headerTop(layout), static_cast<double>(layout.topMargin) * scale),
+            (500 + DefaultBorderWidth + reach) * scale,
+            std::max((500 + DefaultBorderHeight + reach) * scale, footerBottom)};
+}
 
 Picture BorderPicture(const std::string& borderFile)
 {
@@ -102,22 +170,17 @@ void PrintPageFrame(Surface& surface, const PageContext& page)
     const std::string header = PagesOwner(page.births, page.matchRun);
     // The names fit between the border's corner diamonds, in the room
     // above the border.
-    const double top = static_cast<int>(144 * scale);
+    const double top = headerTop(layout);
     const FittedText fitted = FitTypedText(
         surface, header, (DefaultBorderWidth - 2 * (DefaultBorderCorner + HeaderClearance)) * scale, 12 * scale,
         TypedTextFloor(12 * scale), 500 * scale - HeaderClearance * scale - top);
     PrintFittedText(surface, fitted, std::round(layout.pageWidth / 2.0), top, TextAlign::Centre);
     surface.Font.Bold = false;
 
-    double footerHeight = 0;
-    for (int i = 1; i <= (page.sheet.printRun ? 4 : 3); ++i) {
-        surface.Font.Size = (i == 1 ? 8 : 6) * scale;
-        footerHeight += surface.LineHeight();
-    }
-    surface.CurrentY = footerTop(layout, borderPainted, footerHeight);
+    surface.CurrentY = footerTop(layout, borderPainted, footerHeight(surface, layout, page.sheet.printRun));
     for (int i = 0; i < 3; ++i) {
         surface.Font.Size = (i == 0 ? 8 : 6) * scale;
-        printCentred(surface, layout.ownerLines[i], layout);
+        printOwnerLine(surface, layout.ownerLines[i], layout);
     }
 
     if (page.sheet.printRun) {

@@ -20,6 +20,21 @@ namespace tarvik {
 // font and moves to the top margin where the body begins.
 void PrintPageFrame(Surface& surface, const PageContext& page);
 
+// The part of its sheet a page's marks take at the most, in the page's
+// twips (from the top-left corner of its design width on the A4 sheet it is
+// laid out on): the border's rectangle, which holds the body whether the
+// border is painted or not, the name over it, the owner's lines and the
+// sheet's number under it where the settings put them, and the body's
+// first line and column where its margins put them outside the border. A
+// surface places this box on its sheet.
+struct PageBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+
+    double Width() const { return right - left; }
+    double Height() const { return bottom - top; }
+};
+PageBox PageMarksBox(Surface& measure, const PageLayout& layout);
+
 // Whom the pages are of, as their header names them: the native, in a match
 // "boy / girl". A print job's title begins with it.
 std::string PagesOwner(const BirthState& births, bool matchRun);

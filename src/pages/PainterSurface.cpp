@@ -73,10 +73,11 @@ QtTextSurface::ShapedText& QtTextSurface::Shaped(std::string_view text)
     Face& f = face();
     if (const auto known = f.shaped.find(text); known != f.shaped.end())
         return known->second;
-    if (kept_ >= MostShapedKept) {
+    const std::size_t bytes = ShapedBytes(text.size());
+    if (bytesKept_ + bytes > MostBytesKept) {
         for (auto& [key, other] : faces_)
             other.shaped.clear();
-        kept_ = 0;
+        bytesKept_ = 0;
     }
     ShapedText shaped;
     shaped.text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -87,7 +88,7 @@ QtTextSurface::ShapedText& QtTextSurface::Shaped(std::string_view text)
     if (shaped.ascent)
         shaped.width = shaped.layout->lineAt(0).horizontalAdvance();
     ++shapings_;
-    ++kept_;
+    bytesKept_ += bytes;
     return f.shaped.emplace(text, std::move(shaped)).first->second;
 }
 
@@ -145,12 +146,23 @@ std::optional<PictureSize> QtTextSurface::LoadPicture(const Picture& picture)
     return entry.size;
 }
 
-PagePlacement PlacePage(const Sheet& sheet, double pageWidth)
+PagePlacement PlacePage(const Sheet& sheet, const PageBox& box)
 {
-    const double width = sheet.width - sheet.left - sheet.right;
-    const double height = sheet.height - sheet.top - sheet.bottom;
-    const double scale = std::max(0.0, std::min({1.0, width / pageWidth, height / A4HeightTwips}));
-    return {sheet.left + (width - scale * pageWidth) / 2, sheet.top + (height - scale * A4HeightTwips) / 2, scale};
+    const double left = std::max(sheet.left, LeastSheetMargin);
+    const double top = std::max(sheet.top, LeastSheetMargin);
+    const double width = sheet.width - left - std::max(sheet.right, LeastSheetMargin);
+    const double height = sheet.height - top - std::max(sheet.bottom, LeastSheetMargin);
+    // A page taller than wide stands along the longer side of the sheet.
+    const bool turned = sheet.width > sheet.height;
+    const double across = turned ? box.Height() : box.Width();
+    const double down = turned ? box.Width() : box.Height();
+    const double scale = std::max(0.0, std::min({1.0, width / across, height / down}));
+    // The box's centre on the room's.
+    const double cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
+    const double roomX = left + width / 2, roomY = top + height / 2;
+    if (turned)
+        return {roomX - scale * cy, roomY + scale * cx, scale, true};
+    return {roomX - scale * cx, roomY - scale * cy, scale, false};
 }
 
 Sheet SheetOf(const QPrinter& printer)
@@ -158,11 +170,25 @@ Sheet SheetOf(const QPrinter& printer)
     QPageLayout layout = printer.pageLayout();
     layout.setUnits(QPageLayout::Point);
     const QRectF paper = layout.fullRect();
+    // The margins chosen; a printer never takes less than it can print.
+    const QMarginsF chosen = layout.margins();
     const QMarginsF unprintable = layout.minimumMargins();
     constexpr double twipsPerPoint = 20;
-    return {paper.width() * twipsPerPoint,        paper.height() * twipsPerPoint,
-            unprintable.left() * twipsPerPoint,   unprintable.top() * twipsPerPoint,
-            unprintable.right() * twipsPerPoint,  unprintable.bottom() * twipsPerPoint};
+    return {paper.width() * twipsPerPoint,
+            paper.height() * twipsPerPoint,
+            std::max(chosen.left(), unprintable.left()) * twipsPerPoint,
+            std::max(chosen.top(), unprintable.top()) * twipsPerPoint,
+            std::max(chosen.right(), unprintable.right()) * twipsPerPoint,
+            std::max(chosen.bottom(), unprintable.bottom()) * twipsPerPoint};
+}
+
+const PagePlacement& QtTextSurface::Placement(const Sheet& sheet, const PageLayout& layout)
+{
+    const TextFont kept = Font;
+    const PageBox box = PageMarksBox(*this, layout);
+    Font = kept;
+    placed_ = PlacePage(sheet, box);
+    return placed_;
 }
 
 void PainterSurface::Begin(QPaintDevice* device, double dpi, const PagePlacement& place)
@@ -173,6 +199,8 @@ void PainterSurface::Begin(QPaintDevice* device, double dpi, const PagePlacement
     painter_.setRenderHint(QPainter::SmoothPixmapTransform);
     painter_.scale(dpi / TwipsPerInch, dpi / TwipsPerInch);
     painter_.translate(place.x0, place.y0);
+    if (place.turned)
+        painter_.rotate(-90);
     painter_.scale(place.scale, place.scale);
     applyPen();
 }
@@ -268,7 +296,7 @@ void PainterSurface::DrawPicture(const Picture& picture, double x, double y, dou
 
 // ---- the preview picture ----
 
-ImageSurface::ImageSurface(double dpi, double pageWidth)
+ImageSurface::ImageSurface(double dpi, const PageLayout& layout)
     : image_(static_cast<int>(std::lround(A4WidthTwips / TwipsPerInch * dpi)),
              static_cast<int>(std::lround(A4HeightTwips / TwipsPerInch * dpi)),
              QImage::Format_RGB32)
@@ -276,7 +304,7 @@ ImageSurface::ImageSurface(double dpi, double pageWidth)
     image_.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
     image_.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
     image_.fill(Qt::white);
-    Begin(&image_, dpi, PlacePage(Sheet{}, pageWidth));
+    Begin(&image_, dpi, Placement(Sheet{}, layout));
 }
 
 ImageSurface::~ImageSurface() { End(); }
@@ -335,11 +363,13 @@ void ImageSurface::BeginSheet() { Clear(); }
 
 // ---- a printer ----
 
-PrinterSurface::PrinterSurface(QPrinter& printer, double pageWidth) : printer_(printer)
+PrinterSurface::PrinterSurface(QPrinter& printer, const PageLayout& layout) : printer_(printer)
 {
-    // Coordinates from the paper's corner, on the paper chosen in Print Setup.
+    // Coordinates from the paper's corner, on the paper chosen in Print
+    // Setup, the page within the margins chosen there.
+    const Sheet sheet = SheetOf(printer_);
     printer_.setFullPage(true);
-    Begin(&printer_, printer_.resolution(), PlacePage(SheetOf(printer_), pageWidth));
+    Begin(&printer_, printer_.resolution(), Placement(sheet, layout));
 }
 
 PrinterSurface::~PrinterSurface() { Finish(); }

@@ -99,6 +99,12 @@ std::string_view initialOf(std::string_view word)
     std::size_t length = 0;
     const char32_t first = decode(word, 0, length);
     std::size_t end = length;
+    // Tamil's pulli ends its letter but in the two conjuncts Tamil writes
+    // as one letter, kssa and shri, whose initial is the conjunct whole
+    // with the vowel sign written on it.
+    for (std::string_view conjunct : {std::string_view("\u0B95\u0BCD\u0BB7"), std::string_view("\u0BB8\u0BCD\u0BB0\u0BC0")})
+        if (word.starts_with(conjunct))
+            end = conjunct.size();
     bool joining = false;   // a joining virama since the last consonant
     const bool conjunct = isIndicConsonant(first);
     while (end < word.size()) {

@@ -11,9 +11,11 @@
 #include "Surface.h"
 
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace tarvik {
@@ -56,6 +58,22 @@ double TypedTextFloor(double size);
 // as it was.
 FittedText FitTypedText(Surface& surface, std::string_view text, double width, double size, double floor,
                         double height = std::numeric_limits<double>::infinity());
+
+// The typed texts of a page fitted once however often the page is laid out:
+// a page that first lays itself out on a measuring surface (MeasuringSurface,
+// which measures as the surface it draws on does) to find its rows' step
+// fits each text there, and draws it as fitted. The fit of a text is that of
+// FitTypedText in the surface's font (its face, boldness and slant) and the
+// same room, sizes and height.
+class TypedTextFits {
+public:
+    const FittedText& Fit(Surface& surface, std::string_view text, double width, double size, double floor,
+                          double height = std::numeric_limits<double>::infinity());
+
+private:
+    using Key = std::tuple<std::string, std::string, bool, bool, double, double, double, double>;
+    std::map<Key, FittedText> fits_;
+};
 
 enum class TextAlign { Left, Centre };
 

@@ -9,18 +9,24 @@
 #include "core/BirthRecord.h"
 #include "core/RunChoices.h"
 
+#include <optional>
 #include <string>
 
 namespace tarvik {
 
 // The clock time of the person's birth date that lies ghatis after the
 // sunrise beginning its Hindu day, in the ishtkaal's own reckoning
-// (IshtkaalOfClockTime): the moment of the date whose ishtkaal the ghatis
+// (GhatiCountOfClockTime): the moment of the date whose ishtkaal the ghatis
 // are. Taken to the first whole second at or after the moment, so that a
 // clock time turned into ghatis, cut to the vipala, and back is the same
-// clock time. Ghatis that name no moment of the date (beyond a Hindu day)
-// count from the date's own sunrise and wrap round the clock.
-ClockTime ClockTimeOfGhatis(const BirthRecord& person, double ghatis);
+// clock time, midnight too (a moment less than a second before it, the cut
+// vipalas short of midnight, is midnight). Where the ghatis name two moments
+// of the date (near midnight, on a date whose sunrise comes earlier than
+// the day before's), the one counted from `start` (a GhatiCount's) is
+// taken, else the later. Ghatis that name no moment of the date (beyond a
+// Hindu day) count from the date's own sunrise and wrap round the clock.
+ClockTime ClockTimeOfGhatis(const BirthRecord& person, double ghatis,
+                            std::optional<double> start = std::nullopt);
 
 // The name the conversion shows for a tithi 1..30: "PURNIMA" for 15,
 // "AMAVASYA" for 30, otherwise the name of its day within the half-month
@@ -29,7 +35,7 @@ std::string GhatiTithiName(int tithi);
 
 // What the conversion shows of the birth date and moment.
 struct GhatiPanchang {
-    std::string sunrise, sunset;    // zone time of the birth date, hh:mm:ss
+    std::string sunrise, sunset;    // zone time of the birth date, hh:mm:ss, "(-1)" or "(+1)" after it on another day
     std::string nationalMonth;      // the Saka month of the date, a dictionary key
     std::string tithiAtBirth;       // GhatiTithiName of the tithi at the birth moment
     std::string paksha;             // "Shukla" or "Krishna", of the tithi at birth

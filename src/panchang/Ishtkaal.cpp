@@ -59,6 +59,11 @@ Ishtkaal CalcIshtkaal(const BirthRecord& person, const RunChoices& run)
 
 double IshtkaalOfClockTime(const BirthRecord& person, double clockHours)
 {
+    return GhatiCountOfClockTime(person, clockHours).ghati;
+}
+
+GhatiCount GhatiCountOfClockTime(const BirthRecord& person, double clockHours)
+{
     // Local mean time: the clock corrected to standard time, then moved by
     // four minutes for each degree of longitude from the zone meridian.
     const double longitude = person.Longitude().LongitudeDegrees();
@@ -86,10 +91,11 @@ double IshtkaalOfClockTime(const BirthRecord& person, double clockHours)
     // at the next lower transit: where the polar night follows it (at the
     // poles) the next day's noon comes 36 hours after its start, and the
     // count starts again a day on.
-    double hours = lmt - sun[1];
-    if (SunDayOf(sun) == SunDay::MidnightSun && hours >= 24)
-        hours -= 24;
-    return hours < 0 ? 0 : hours * GhatisPerHour;
+    double start = sun[1];
+    if (SunDayOf(sun) == SunDay::MidnightSun && lmt - start >= 24)
+        start += 24;
+    const double hours = lmt - start;
+    return {hours < 0 ? 0 : hours * GhatisPerHour, start + 24 * day};
 }
 
 SunTimes BirthDateSunTimes(const BirthRecord& person, int daysAfter)

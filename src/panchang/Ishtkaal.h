@@ -35,6 +35,18 @@ Ishtkaal CalcIshtkaal(const BirthRecord& person, const RunChoices& run);
 // hour and a quarter), the person's own time of birth left aside.
 double IshtkaalOfClockTime(const BirthRecord& person, double clockHours);
 
+// The same ghatis with the moment they count from: the sunrise of the
+// Hindu day (or the lower transit that begins a day of midnight sun), in
+// local mean hours from the midnight that begins the birth date (negative
+// for a sunrise of a day before). Near midnight one count of ghatis can
+// name two moments of the date, one on either side of midnight's sunrise
+// change; with the start they name one.
+struct GhatiCount {
+    double ghati = 0;
+    double start = 0;
+};
+GhatiCount GhatiCountOfClockTime(const BirthRecord& person, double clockHours);
+
 // Sunrise and sunset of the person's birth date, or of the day daysAfter
 // later, at the person's place and zone (SunriseSunset's elements).
 SunTimes BirthDateSunTimes(const BirthRecord& person, int daysAfter = 0);

@@ -80,12 +80,14 @@ HMS AddHMS(const HMS& a, const HMS& b)
 PanchangAtTime CalcPanchangAtTime(const BirthRecord& person, double sun, double moon, double clockHours,
                                   const RunChoices& run)
 {
+    // The moment to the second and its fraction: an element that began
+    // within the minute is the one running.
     const HMS start = splitHours(clockHours);
-    const double dayFraction = (start.minutes / 60 + start.hours - 12 - person.ZoneHours) / 24;
+    const double dayFraction = (clockHours - 12 - person.ZoneHours) / 24;
     const EpochT epoch = CalcEpochT(dayFraction, person.Year, person.Month, person.Day);
 
-    // The elements are named in the zodiac of the run's ayanamsa, as the
-    // chart and the end times are.
+    // The daily motions of the Sun and the Moon from the moment on, in the
+    // zodiac of the run's ayanamsa, as the chart and the end times are.
     const double jd0 = JulianDayOfCenturies(epoch.T);
     const double jd1 = jd0 + 1;
     const int zodiac = run.ayanamsaChoice;
@@ -111,14 +113,16 @@ PanchangAtTime CalcPanchangAtTime(const BirthRecord& person, double sun, double 
     const int tithi = CalcTithi(moon, sun);
     p.tithi = ending(tithi, TithiKey(tithi), tithi * TithiMinutes - elongation, dR, start);
 
-    const int star = CalcNakshatra(M0);
-    p.nakshatra = ending(star, NakshatraKeys(star), star * StarMinutes - M0 * 60, dM, start);
+    // Every element of the Sun and the Moon the caller shows for the moment.
+    const double m = ReduceDegrees(moon), sumOf = ReduceDegrees(moon + sun);
+    const int star = CalcNakshatra(m);
+    p.nakshatra = ending(star, NakshatraKeys(star), star * StarMinutes - m * 60, dM, start);
 
-    const int yoga = CalcYoga(M0, S0);
-    p.yoga = ending(yoga, YogaKeys[yoga], yoga * StarMinutes - ReduceDegrees(M0 + S0) * 60, dM + dS, start);
+    const int yoga = CalcYoga(moon, sun);
+    p.yoga = ending(yoga, YogaKeys[yoga], yoga * StarMinutes - sumOf * 60, dM + dS, start);
 
-    const int karana = CalcKarana(M0, S0);
-    double karanaLeft = karana * KaranaMinutes - ReduceDegrees(M0 - S0) * 60;
+    const int karana = CalcKarana(moon, sun);
+    double karanaLeft = karana * KaranaMinutes - ReduceDegrees(moon - sun) * 60;
     if (karanaLeft < 0)   // the last half arc-minute of the month is already karana 1
         karanaLeft += CircleMinutes;
     p.karana = ending(karana, KaranaNames[karana], karanaLeft, dR, start);
@@ -126,6 +130,22 @@ PanchangAtTime CalcPanchangAtTime(const BirthRecord& person, double sun, double 
     for (ElementAtTime* e : {&p.tithi, &p.nakshatra, &p.yoga, &p.karana})
         e->endText = FormatTime(e->end.hours, e->end.minutes, e->end.seconds, TimeTextForm::Short, 0,
                                 run.colon);
+    return p;
+}
+
+SunriseAndBirthPanchang PanchangAtSunriseAndBirth(const BirthRecord& person, const SunTimes& sun, double birthSun,
+                                                  double birthMoon, const RunChoices& run)
+{
+    BirthRecord standard = person;
+    standard.TimeCorrection = 0;
+    SunriseAndBirthPanchang p;
+    // The sunrise as printed, to the second: the chart there, the elements
+    // named and the searches for their ends all start from that second.
+    p.rise = ChartAtSunrise(standard, sun[3], run);
+    const SunriseChart& r = p.rise;
+    p.atSunrise = CalcPanchangAtTime(person, r.sun, r.moon, r.hour + r.minute / 60.0 + r.second / 3600.0, run);
+    const double birthTime = person.Hour + person.Minute / 60.0 + person.Second / 3600.0 + person.TimeCorrection;
+    p.atBirth = CalcPanchangAtTime(person, birthSun, birthMoon, birthTime, run);
     return p;
 }
 

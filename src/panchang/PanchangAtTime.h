@@ -2,10 +2,13 @@
 
 // The panchang of one moment with the clock time at which each element
 // ends, predicted in one step from the daily motions of the Sun and the Moon
-// (no search; the exact search is in EndTimes.h). The Sun and the Moon are
-// the ephemeris' at the moment, apart from the chart arrays, which are
-// neither read nor written.
+// (no search; the exact search is in EndTimes.h). The elements are those of
+// the Sun and the Moon of the moment, to the second; the motions come from
+// the ephemeris apart from the chart arrays, which are neither read nor
+// written.
 
+#include "SunriseChart.h"
+#include "calc/Sunrise.h"
 #include "core/BirthRecord.h"
 #include "core/RunChoices.h"
 
@@ -66,11 +69,29 @@ struct PanchangAtTime {
 };
 
 // The panchang at clockHours (decimal hours of the person's zone standard
-// time, seconds left out of the moment) on the person's date, in the
-// person's zone. sun and moon are the sidereal longitudes the tithi is taken
-// from (those of the chart the caller shows); nakshatra, yoga and karana
-// come from the ephemeris at the moment, in the zodiac of the run's ayanamsa.
+// time, seconds and their fraction included) on the person's date, in the
+// person's zone. sun and moon are the sidereal longitudes of that moment
+// (those of the chart the caller shows, in the zodiac of the run's
+// ayanamsa): every element is named from them, so that what is named is
+// what runs at the moment, and the chart's own search for its end starts
+// from it. The daily motions that predict the ends come from the ephemeris.
 PanchangAtTime CalcPanchangAtTime(const BirthRecord& person, double sun, double moon, double clockHours,
                                   const RunChoices& run);
+
+// The panchang the Basic page names at the sunrise of the birth date and at
+// the birth moment, both in standard zone time (the clock less the person's
+// war-time correction).
+struct SunriseAndBirthPanchang {
+    // The sunrise to the nearest second, on a clock without the time
+    // correction (the moment the end-time searches start from), with its Sun
+    // and Moon.
+    SunriseChart rise;
+    PanchangAtTime atSunrise;
+    PanchangAtTime atBirth;
+};
+// sun are the person's sun times (SunriseSunset of the birth date);
+// birthSun and birthMoon the longitudes of the person's chart at birth.
+SunriseAndBirthPanchang PanchangAtSunriseAndBirth(const BirthRecord& person, const SunTimes& sun, double birthSun,
+                                                  double birthMoon, const RunChoices& run);
 
 } // namespace tarvik

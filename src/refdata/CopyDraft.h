@@ -13,10 +13,12 @@
 
 namespace tarvik {
 
-// A draft of the copy: "<copy>.draft-" and six letters, made anew (never
-// through a link) and held from the moment it is made until this object
-// ends. The lock is on a byte SQLite never locks, and stays while the
-// draft is opened and closed as a database.
+// A draft of the copy, hidden beside it under a name no user would give a
+// file: ".<copy's name>.draft-", the process number, "-" and six letters
+// (".Tarvik-Dat.MDB.draft-4711-Ab3dEf"). Made anew (never through a link)
+// and held from the moment it is made until this object ends. The lock is
+// on a byte SQLite never locks, and stays while the draft is opened and
+// closed as a database.
 class CopyDraft {
 public:
     explicit CopyDraft(const std::string& copy);
@@ -39,11 +41,11 @@ private:
 
 // Removes the drafts of the copy that no start holds any more, each with
 // the journal SQLite may have left beside it, and journals of drafts that
-// are gone. Only regular files named as a draft ("<copy>.draft-" and six
-// letters, or that and "-journal") are removed, never through a link, and
-// a draft only while this start holds it itself, so that no other start can
-// be writing it. Nothing is told: a draft that cannot be removed stays for
-// a later start.
+// are gone. Only regular files named as a draft (the name above, or that
+// and "-journal") are removed, never through a link, and a draft only when
+// the system says no start holds it. A user's own file of another name
+// beside the copy ("Tarvik-Dat.MDB.draft-backup") is never touched. Nothing
+// is told: a draft that cannot be removed stays for a later start.
 void RemoveAbandonedDrafts(const std::string& copy);
 
 } // namespace tarvik

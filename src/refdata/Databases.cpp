@@ -140,6 +140,12 @@ std::string ProgramFolderFor(const std::string& executableFolder)
     const fs::path installed = (fs::path(executableFolder) / TARVIK_INSTALLED_DATA_FROM_BIN).lexically_normal();
     if (HoldsADatabase(installed))
         return installed.string();
+    // Neither: the folder whose missing files are told is where they
+    // belong, the installed data folder of an installation (its share/
+    // there, as /usr/share beside /usr/bin), else the program's own.
+    std::error_code ec;
+    if (fs::is_directory(installed.parent_path(), ec))
+        return installed.string();
     return executableFolder;
 }
 
@@ -175,9 +181,11 @@ std::string DataDatabasePath(const std::string& programFolder, const std::string
     std::error_code ec;
     if (fs::is_regular_file(copy, ec))
         return copy;
-    // Check the delivered file before anything is written: a missing or
-    // damaged one must leave no copy and no folder behind.
-    { Database check(delivered, OpenMode::ReadOnly); }
+    // Check the delivered file before anything is written, as a refresh
+    // checks it: a missing, damaged or incomplete one is told by its own
+    // name and leaves no copy and no folder behind (a copy would be told as
+    // damaged itself, and made again from the same file once removed).
+    CheckInstalledAtlas(delivered);
     fs::create_directories(userFolder, ec);
     if (ec)
         throw UserCopyError(copy, "The folder \"" + userFolder + "\" cannot be created: " + ec.message() + ".");
@@ -276,6 +284,26 @@ void OpenDataDatabase(DataAccess access)
 const std::string& DataDatabaseReadOnlyReason() { return handles().dataReadOnly; }
 
 const std::string& AtlasRefreshProblem() { return handles().atlasRefresh; }
+
+std::optional<long long> DataDatabaseVersion()
+{
+    Database& data = handles().data;
+    if (!data.IsOpen())
+        return std::nullopt;
+    // Asked when the window comes to the front: a lock held elsewhere is
+    // not waited for long, and the answer is then left for the next time.
+    constexpr int MomentMs = 100;
+    sqlite3_busy_timeout(data.Handle(), MomentMs);
+    std::optional<long long> version;
+    try {
+        Statement st(data, "PRAGMA data_version");
+        if (st.Step())
+            version = st.Column(0).Int();
+    } catch (const DbError&) {
+    }
+    sqlite3_busy_timeout(data.Handle(), LockWait());
+    return version;
+}
 
 void OpenReferenceDatabases(DataAccess access)
 {

@@ -13,6 +13,7 @@
 #include "Lookups.h"
 #include "TableCursor.h"
 
+#include <optional>
 #include <string>
 
 namespace tarvik {
@@ -37,6 +38,12 @@ void OpenDataDatabase(DataAccess access = DataAccess::ReadWrite);
 // told once: that places and zones cannot be added or changed while the
 // program runs so, and the system's reason.
 const std::string& DataDatabaseReadOnlyReason();
+
+// A number that changes whenever another connection (a second copy of the
+// program, an SQLite browser) has committed a change to the data database;
+// the program's own changes leave it as it is. Read without waiting more
+// than a moment for a lock held elsewhere: none when it cannot be read.
+std::optional<long long> DataDatabaseVersion();
 
 // Empty unless the user's copy of the data database could not be brought up
 // to date with the atlas installed with the program (see UserCopy.h); then
@@ -73,8 +80,10 @@ std::string ProgramFile(std::string_view name);
 // The program folder for an executable in `executableFolder`: that folder
 // itself when it holds a database (a build's bin/, or the program unpacked
 // into one folder), else the installed data folder beside it
-// (<prefix>/share/tarvik for <prefix>/bin) when that holds one, else the
-// executable's folder again, whose missing files are then reported.
+// (<prefix>/share/tarvik for <prefix>/bin) when that holds one. When
+// neither does, the folder whose missing files are then reported: the
+// installed data folder where <prefix>/share is (an installation whose
+// data package is missing), else the executable's folder.
 std::string ProgramFolderFor(const std::string& executableFolder);
 
 // The folder of the running executable (read from /proc/self/exe); when
@@ -94,12 +103,13 @@ public:
 
 // Where the data database is used from: the program folder's file when the
 // folder can be written, else a copy in the user's data folder, made once
-// from the delivered file (checked first, written as a draft of a name of
+// from the delivered file (checked first as CheckInstalledAtlas checks it,
+// written as a draft of a name of
 // its own and put in place only where no copy is yet, so that of two first
 // starts at once the second uses the copy the first made) and from then on
 // recording the user's own places and zones (UserCopy.h).
-// A missing or damaged delivered file is a DbError, a copy that cannot be
-// made a UserCopyError.
+// A missing, damaged or incomplete delivered file is a DbError naming it, a
+// copy that cannot be made a UserCopyError.
 std::string DataDatabasePath();
 std::string DataDatabasePath(const std::string& programFolder, const std::string& userFolder,
                              bool programFolderWritable);

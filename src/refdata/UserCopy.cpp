@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -23,9 +24,10 @@ constexpr EditedTable EditedTables[] = {
     {"Countries", "Country ID", FirstUserZoneId, "time zones"},
 };
 
-// The other names of places and countries and the places' figures: the
-// atlas's alone, taken whole.
-constexpr const char* AtlasTables[] = {"PlaceNames", "CountryNames", "PlacePopulations"};
+// The other names of places and countries, the places' figures and
+// divisions and the divisions' other names: the atlas's alone, taken whole.
+constexpr const char* AtlasTables[] = {"PlaceNames", "CountryNames", "PlacePopulations", "PlaceDivisions",
+                                       "DivisionNames"};
 
 constexpr const char* CreateRecords =
     "CREATE TABLE IF NOT EXISTS UserRows (\"Table\" TEXT NOT NULL, \"Row ID\" INTEGER NOT NULL, "
@@ -97,6 +99,7 @@ struct SharedColumns {
     std::string list;
     std::string listOfA;
     std::string same;
+    std::string sameButTheName;   // the same, the place's name aside
 };
 
 SharedColumns Shared(Database& db, std::string_view table)
@@ -113,7 +116,10 @@ SharedColumns Shared(Database& db, std::string_view table)
         const std::string sep = shared.list.empty() ? "" : ", ";
         shared.list += sep + c;
         shared.listOfA += sep + "a." + c;
-        shared.same += " AND m." + c + " IS a." + c + " COLLATE BINARY";
+        const std::string same = " AND m." + c + " IS a." + c + " COLLATE BINARY";
+        shared.same += same;
+        if (!EqualsNoCase(column, "PlaceName"))
+            shared.sameButTheName += same;
     }
     return shared;
 }
@@ -126,9 +132,18 @@ void BringTableUpToDate(Database& db, const EditedTable& t, bool countDifference
     if (countDifferencesAsTheUsers) {
         // What the copy holds otherwise than the atlas, and what it lacks (a
         // row its user deleted, as far as anyone can tell), is the user's.
+        // A place that differs in its name alone, where the atlas gives the
+        // copy's name as the place's other name, holds an earlier atlas's
+        // spelling (Ghandinagar, now Gandhinagar): it takes the new one.
+        std::string earlierSpelling;
+        if (std::string_view(t.name) == "Places" && HasTableIn(db, "delivered", "PlaceNames"))
+            earlierSpelling = " AND NOT EXISTS (SELECT 1 FROM delivered." + table + " a WHERE a." + key + " = m." +
+                              key + c.sameButTheName + " AND EXISTS (SELECT 1 FROM delivered.PlaceNames n "
+                              "WHERE n.\"Place ID\" = m." + key + " AND n.\"OtherName\" = m.\"PlaceName\" "
+                              "COLLATE BINARY))";
         const std::string record = "INSERT OR IGNORE INTO UserRows (\"Table\", \"Row ID\") SELECT " + Quoted(t.name);
         db.Execute(record + ", m." + key + " FROM main." + table + " m WHERE NOT EXISTS (SELECT 1 FROM delivered." +
-                   table + " a WHERE a." + key + " = m." + key + c.same + ")");
+                   table + " a WHERE a." + key + " = m." + key + c.same + ")" + earlierSpelling);
         db.Execute(record + ", a." + key + " FROM delivered." + table + " a WHERE a." + key + " NOT IN (SELECT " +
                    key + " FROM main." + table + ")");
     }
@@ -177,6 +192,16 @@ long long Count(Database& db, const std::string& sql)
     return count.Step() ? count.Column(0).Int() : 0;
 }
 
+// What a user does about an installed atlas that is damaged or incomplete.
+constexpr const char* InstallAgain =
+    " Install the program's data again (on Debian: sudo apt install --reinstall tarvik-data).";
+
+// The rows of the atlas's table, none when it has no such table.
+long long Rows(Database& atlas, const EditedTable& t)
+{
+    return atlas.HasTable(t.name) ? Count(atlas, "SELECT count(*) FROM " + Id(t.name)) : 0;
+}
+
 // The delivered file read on its own before anything of it is taken: every
 // page of it sound (damage that a read through the copy found would be told
 // as the copy's), and rows enough to be an atlas. One emptied or cut short
@@ -184,25 +209,22 @@ long long Count(Database& db, const std::string& sql)
 // newer atlas, but one broken in the installation.
 void CheckAtlas(Database& copy, const std::string& deliveredFile)
 {
+    CheckInstalledAtlas(deliveredFile);
     Database atlas(deliveredFile, OpenMode::ReadOnly);
-    Statement check(atlas, "PRAGMA quick_check(1)");
-    if (const std::string found = check.Step() ? check.Column(0).Text() : "ok"; found != "ok")
-        throw DbError(deliveredFile, "The database file \"" + deliveredFile + "\" is damaged: " + found + ".",
-                      DbFault::Damaged);
     const bool recorded = copy.HasTable("UserRows");
     for (const EditedTable& t : EditedTables) {
         const std::string table = Id(t.name);
-        const long long delivered = atlas.HasTable(t.name) ? Count(atlas, "SELECT count(*) FROM " + table) : 0;
+        const long long delivered = Rows(atlas, t);
         const long long taken =
             Count(copy, "SELECT count(*) FROM main." + table +
                             (recorded ? " WHERE " + Id(t.key) + " NOT IN (SELECT \"Row ID\" FROM UserRows "
                                                                 "WHERE \"Table\" = " + Quoted(t.name) + ")"
                                       : std::string()));
-        if (delivered == 0 || 2 * delivered < taken)
+        if (2 * delivered < taken)
             throw DbError(deliveredFile, "The database file \"" + deliveredFile + "\" installed with the program "
                                          "is incomplete: it holds " + std::to_string(delivered) + " " + t.rows +
                                          ", where your copy holds " + std::to_string(taken) + " taken from the "
-                                         "atlas before.");
+                                         "atlas before." + InstallAgain);
     }
 }
 
@@ -247,6 +269,32 @@ void KeepRecords(Database& copy, const std::string& stamp)
 }
 
 } // namespace
+
+void CheckInstalledAtlas(const std::string& deliveredFile)
+{
+    const std::string named = "The database file \"" + deliveredFile + "\" installed with the program";
+    const auto damaged = [&](const std::string& report, const char* words) {
+        // The engine's own report is for whoever reads the log; the user is
+        // told what it means.
+        std::fprintf(stderr, "%s: damaged: %s\n", deliveredFile.c_str(), report.c_str());
+        return DbError(deliveredFile, named + " is damaged: " + words + "." + InstallAgain, DbFault::Damaged);
+    };
+    try {
+        Database atlas(deliveredFile, OpenMode::ReadOnly);
+        Statement check(atlas, "PRAGMA quick_check(1)");
+        if (const std::string found = check.Step() ? check.Column(0).Text() : "ok"; found != "ok")
+            throw damaged(found, "parts of it cannot be read");
+        for (const EditedTable& t : EditedTables)
+            if (Rows(atlas, t) == 0)
+                throw DbError(deliveredFile, named + " is incomplete: it holds no " + t.rows + "." + InstallAgain);
+    } catch (const DbError& e) {
+        if (e.Fault() != DbFault::Damaged || e.File() != deliveredFile)
+            throw;
+        if (std::string_view(e.what()).find(InstallAgain) != std::string_view::npos)
+            throw;
+        throw damaged(e.what(), "it cannot be read as a database");
+    }
+}
 
 std::string AtlasStamp(const std::string& deliveredFile)
 {

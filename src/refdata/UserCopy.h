@@ -16,6 +16,14 @@
 
 namespace tarvik {
 
+// The atlas installed with the program read on its own, before anything is
+// taken from it: every page of it sound, and places and time zones in it.
+// A damaged or incomplete one fails as a DbError naming it, in words that say
+// what it means and what to do (install the data again); the engine's own
+// report of the damage goes to the log (standard error). A missing one fails
+// as Database does.
+void CheckInstalledAtlas(const std::string& deliveredFile);
+
 // The delivered file as it is now: its size and modification time, in a text
 // the copy keeps; empty when the file cannot be read.
 std::string AtlasStamp(const std::string& deliveredFile);
@@ -33,7 +41,9 @@ bool UpToDateWith(Database& copy, const std::string& deliveredFile);
 // words with its reason.
 // A copy made before copies recorded their user's rows counts every place
 // and zone that differs from the delivered atlas, or that it lacks, as the
-// user's. Afterwards the copy records the user's rows from here on, numbers
+// user's, except a place that differs in its name alone where the atlas
+// gives the copy's name as the place's other name (an earlier atlas's
+// spelling, which the newer one respells). Afterwards the copy records the user's rows from here on, numbers
 // the user's new places and zones far above any id of the atlas, and carries
 // the delivered file's stamp.
 void BringUpToDate(Database& copy, const std::string& deliveredFile);
@@ -44,9 +54,11 @@ void BringUpToDate(Database& copy, const std::string& deliveredFile);
 // the delivered file's stamp.
 void StartRecords(Database& copy, const std::string& deliveredFile);
 
-// The first id the user's new rows get: above every GeoNames place id and
-// every zone id the atlas derives from a country code.
+// The first id the user's new rows get: above every GeoNames place id, the
+// places the atlas takes from other sources (numbered from FirstAddedPlaceId)
+// and every zone id the atlas derives from a country code.
 inline constexpr long long FirstUserPlaceId = 1'000'000'000;
+inline constexpr long long FirstAddedPlaceId = 900'000'000;
 inline constexpr long long FirstUserZoneId = 1'000'000;
 
 } // namespace tarvik

@@ -5,6 +5,7 @@
 #include "PageSettings.h"
 #include "WaitCursor.h"
 #include "core/Reporter.h"
+#include "pages/FontCoverage.h"
 #include "readings/Aspects.h"
 #include "refdata/Database.h"
 
@@ -65,6 +66,12 @@ std::optional<ListedRun> PrepareEntryRun(const RunEntries& entries)
         prepared = PrepareRun(input);
     } catch (const std::exception& e) {
         reporter().Message(e.what());
+        return std::nullopt;
+    }
+    // Letters no installed font has would be drawn as nothing: the run is
+    // refused, saying which and what to install.
+    if (const std::optional<MissingFont> missing = LettersWithoutFont(RunLetters(*prepared))) {
+        reporter().Message(MissingFontMessage(*missing));
         return std::nullopt;
     }
     // Said once a run, not once a page.

@@ -34,8 +34,9 @@ struct ListedRun {
 // Reads each person's entries (in a match the girl first: the birth record,
 // the question about a person under 18, the time), then prepares the run
 // from them, the family and the choices, and lists its pages. Nothing when
-// reading a person or casting a chart ends the run (the message, if any, has
-// been shown); the entries stay as typed, to be run again. Nothing of the
+// reading a person or casting a chart ends the run, or when no installed
+// font has letters its pages print (the message, if any, has been shown);
+// the entries stay as typed, to be run again. Nothing of the
 // program's state is written: the run is the value returned.
 std::optional<ListedRun> PrepareEntryRun(const RunEntries& entries);
 

@@ -2,6 +2,7 @@
 
 #include "EntryRules.h"
 #include "frmMain.h"
+#include "panchang/Ishtkaal.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -140,7 +141,11 @@ bool GhatiWindow::cmdConvert_Click()
     if (!ghatis)
         return false;
     ghatisTyped_ = false;
-    Reporting([this, &ghatis] { ShowClockTime(ClockTimeOfGhatis(person_, *ghatis)); });
+    Reporting([this, &ghatis] {
+        const ClockTime time = ClockTimeOfGhatis(person_, *ghatis, countStart_);
+        ShowClockTime(time);
+        countStart_ = GhatiCountOfClockTime(person_, time.Hours()).start;
+    });
     return true;
 }
 

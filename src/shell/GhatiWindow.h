@@ -59,7 +59,11 @@ public:
 protected:
     GhatiWindow(frmMain& owner, const QString& convertCaption, const QString& fontFamily);
 
-    void SetPerson(const BirthRecord& person) { person_ = person; }
+    void SetPerson(const BirthRecord& person)
+    {
+        person_ = person;
+        countStart_.reset();
+    }
     // The boxes as decimal hours and decimal ghatis: each box a whole number,
     // an empty box 0, hours 0-23, minutes and seconds 0-59, ghatis, palas and
     // vipalas 0-59. Otherwise nullopt: "Invalid Time" or "Invalid Ghati" has
@@ -67,8 +71,15 @@ protected:
     std::optional<double> CheckedClockHours();
     std::optional<double> CheckedGhatis();
     void ShowClockTime(const ClockTime& time);
-    // The ghati boxes show a conversion: they are no longer the user's own.
-    void GhatisShown() { ghatisTyped_ = false; }
+    // The ghati boxes show a conversion, counted from `start` (a
+    // GhatiCount's): they are no longer the user's own, and ghatis turned
+    // back into a clock time count from that start where it gives them a
+    // moment of the date (near midnight one count can name two).
+    void GhatisShown(double start)
+    {
+        ghatisTyped_ = false;
+        countStart_ = start;
+    }
     // Every control of the window passes its keys through Form_KeyDown;
     // called once the window's controls are all made.
     void WatchKeys();
@@ -82,6 +93,7 @@ private:
     frmMain& owner_;
     BirthRecord person_;
     bool ghatisTyped_ = false;   // a ghati box was typed in since the last conversion
+    std::optional<double> countStart_;   // the start of the count last shown or converted
 };
 
 template <class F>

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QDialog;
+class QPageLayout;
 class QPrinter;
 class QWidget;
 
@@ -51,7 +52,17 @@ void ShowModal(QDialog& window);
 // for a job of the given number of sheets: its range of pages offers sheets
 // 1 to sheets, and the printer keeps the range and the order chosen
 // (QPrinter::printRange, fromPage, toPage, pageOrder) for the job to honour.
+// The paper chosen in Print Setup stays the job's, a paper of the user's own
+// measure too (ShowPaperOf): the dialog's paper boxes show it when the user
+// opens them, and where the user never does, the paper is kept as it was.
 bool ChoosePrinter(QPrinter& printer, QWidget* parent, const QString& title = {}, int sheets = 1);
+// Shows a paper of the user's own measure in the paper boxes of a dialog
+// that sets up a printer (Print Setup, and the print dialog's properties):
+// Qt's page setup shows such a paper as the first of its named papers,
+// which taking the dialog would then put in its place; this chooses its
+// "Custom" paper at the layout's measure instead, so that the dialog keeps
+// the paper as chosen. A named paper is shown as it is already.
+void ShowPaperOf(QWidget& dialog, const QPageLayout& layout);
 // The full path of the file chosen, or empty when the dialog was cancelled.
 // An open dialog offers only files that exist.
 QString ChooseFile(const FileRequest& request, QWidget* parent);

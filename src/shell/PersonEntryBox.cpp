@@ -363,6 +363,19 @@ void PersonEntryBox::ShowCoordinates()
     }
 }
 
+void PersonEntryBox::RefreshCoordinates()
+{
+    const long long key = cmbPlaces->Key();
+    if (key == 0)
+        return;
+    try {
+        const std::optional<PlaceRow> place = FindPlace(key);
+        txtLatLong->setText(place ? QString::fromStdString(place->latitude + " " + place->longitude) : QString());
+    } catch (const DbError&) {
+        // Only shown: the output run reads the row again, and tells.
+    }
+}
+
 void PersonEntryBox::SetPlacesEditor(std::function<void(long long countryId)> editor)
 {
     placesEditor_ = std::move(editor);

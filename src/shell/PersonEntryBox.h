@@ -75,6 +75,10 @@ public:
     void ListPlaces();
     // The picked place's latitude and longitude in the box below it.
     void ShowCoordinates();
+    // The coordinates shown read again (another program changed the
+    // places): those the place now has, none when it is gone; nothing is
+    // said.
+    void RefreshCoordinates();
     // The "*" button: the places editor on the zone picked; afterwards the
     // place just added, else the one chosen before, stands chosen.
     void EditPlaces();

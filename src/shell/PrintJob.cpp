@@ -67,7 +67,7 @@ PrintEnd RunPrintJob(QPrinter& printer, const std::function<bool(Surface&)>& dra
     // extracts as printed; the printer's own PDF output would not.
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         PdfSurface surface(printer.outputFileName().toStdString(), SheetOf(printer),
-                           printer.docName().toStdString(), OutputRun().PageWidth);
+                           printer.docName().toStdString(), PageLayoutOf(OutputRun(), Config()));
         if (!surface.IsOpen())
             return notStarted(because(surface.Problem()));
         const bool drawn = draw(surface);
@@ -81,7 +81,7 @@ PrintEnd RunPrintJob(QPrinter& printer, const std::function<bool(Surface&)>& dra
     }
     bool drawn = true;
     {
-        PrinterSurface surface(printer, OutputRun().PageWidth);
+        PrinterSurface surface(printer, PageLayoutOf(OutputRun(), Config()));
         if (!printer.paintingActive())
             return notStarted({});
         drawn = draw(surface);

@@ -184,15 +184,37 @@ SettingValues ChoiceSettings(const MainChoices& choices)
 
 SettingValues PaperSettings(const QPageLayout& layout)
 {
+    const QMarginsF margins = layout.margins(QPageLayout::Millimeter);
+    const auto mm = [](double v) { return QString::number(v, 'f', 2); };
     return {{"Paper Size", layout.pageSize().key()},
             {"Orientation", layout.orientation() == QPageLayout::Landscape ? QStringLiteral("Landscape")
-                                                                           : QStringLiteral("Portrait")}};
+                                                                           : QStringLiteral("Portrait")},
+            {"Paper Margins", mm(margins.left()) + u' ' + mm(margins.top()) + u' ' + mm(margins.right()) + u' ' +
+                                  mm(margins.bottom())}};
 }
 
 namespace {
 
-// The paper a stored name stands for: one of the named papers, or a measure
-// in points as "Custom.<width>x<height>".
+// The unit of a paper's measure by the letters after it, as a paper's key
+// writes them ("Custom.200x150mm"); none (points, as earlier versions kept
+// them) when there are none.
+std::optional<QPageSize::Unit> UnitNamed(const QString& suffix)
+{
+    const struct {
+        const char* suffix;
+        QPageSize::Unit unit;
+    } units[] = {{"", QPageSize::Point},     {"pt", QPageSize::Point},  {"mm", QPageSize::Millimeter},
+                 {"in", QPageSize::Inch},    {"pc", QPageSize::Pica},   {"DD", QPageSize::Didot},
+                 {"CC", QPageSize::Cicero}};
+    for (const auto& u : units)
+        if (suffix == QLatin1String(u.suffix))
+            return u.unit;
+    return std::nullopt;
+}
+
+// The paper a stored name stands for: one of the named papers, or one of
+// the user's own measure as "Custom.<width>x<height>" and its unit's
+// letters ("Custom.200x150mm"; points when there are none).
 std::optional<QPageSize> PaperNamed(const QString& name)
 {
     for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
@@ -200,14 +222,36 @@ std::optional<QPageSize> PaperNamed(const QString& name)
         if (paper != QPageSize::Custom && QPageSize::key(paper) == name)
             return QPageSize(paper);
     }
-    static const QRegularExpression custom(QStringLiteral("^Custom\\.(\\d+(?:\\.\\d+)?)x(\\d+(?:\\.\\d+)?)$"));
+    static const QRegularExpression custom(
+        QStringLiteral("^Custom\\.(\\d+(?:\\.\\d+)?)x(\\d+(?:\\.\\d+)?)([A-Za-z]*)$"));
     if (const QRegularExpressionMatch m = custom.match(name); m.hasMatch()) {
-        const QSizeF points(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const std::optional<QPageSize::Unit> unit = UnitNamed(m.captured(3));
+        if (!unit)
+            return std::nullopt;
+        const QPageSize paper(QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()), *unit);
         // Between a stamp and a large drawing sheet.
+        const QSizeF points = paper.size(QPageSize::Point);
         if (points.width() >= 36 && points.height() >= 36 && points.width() <= 14400 && points.height() <= 14400)
-            return QPageSize(points, QPageSize::Point);
+            return paper;
     }
     return std::nullopt;
+}
+
+// The margins stored, millimetres left, top, right and bottom; none unless
+// all four are numbers from 0 to 500.
+std::optional<QMarginsF> MarginsStored(const QString& text)
+{
+    const QStringList parts = text.split(u' ', Qt::SkipEmptyParts);
+    if (parts.size() != 4)
+        return std::nullopt;
+    double mm[4];
+    for (int i = 0; i < 4; ++i) {
+        bool number = false;
+        mm[i] = parts[i].toDouble(&number);
+        if (!number || !(mm[i] >= 0 && mm[i] <= 500))
+            return std::nullopt;
+    }
+    return QMarginsF(mm[0], mm[1], mm[2], mm[3]);
 }
 
 } // namespace
@@ -217,6 +261,7 @@ QPageLayout StoredPaper(QSettings& store, QPageLayout layout)
     store.beginGroup(QString::fromUtf8(SettingsSection));
     const QString paper = store.value(QStringLiteral("Paper Size")).toString();
     const QString orientation = store.value(QStringLiteral("Orientation")).toString();
+    const QString margins = store.value(QStringLiteral("Paper Margins")).toString();
     store.endGroup();
     if (const std::optional<QPageSize> size = PaperNamed(paper))
         layout.setPageSize(*size);
@@ -224,6 +269,14 @@ QPageLayout StoredPaper(QSettings& store, QPageLayout layout)
         layout.setOrientation(QPageLayout::Portrait);
     else if (orientation == QLatin1String("Landscape"))
         layout.setOrientation(QPageLayout::Landscape);
+    // Margins the paper cannot hold (wider than it, or inside the printer's
+    // unprintable strips) leave the layout's own.
+    if (const std::optional<QMarginsF> kept = MarginsStored(margins)) {
+        QPageLayout withMargins = layout;
+        withMargins.setUnits(QPageLayout::Millimeter);
+        if (withMargins.setMargins(*kept))
+            layout = withMargins;
+    }
     return layout;
 }
 

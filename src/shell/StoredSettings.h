@@ -90,14 +90,17 @@ using SettingValues = std::vector<std::pair<const char*, QString>>;
 // them: "Ayanamsa", "Charting", "Language", "True Rahu".
 SettingValues ChoiceSettings(const MainChoices& choices);
 
-// The paper and orientation chosen in Print Setup, kept beside the choices:
-// "Paper Size" holds the paper's name ("A4", "Letter", "Legal", ...; a paper
-// of the user's own measure as "Custom.612x792", in points) and
-// "Orientation" "Portrait" or "Landscape".
+// The paper, orientation and margins chosen in Print Setup, kept beside the
+// choices: "Paper Size" holds the paper's name ("A4", "Letter", "Legal", ...;
+// a paper of the user's own measure as Qt names it, "Custom.200x150mm", with
+// the letters of its unit, or in points without them, "Custom.612x792"),
+// "Orientation" "Portrait" or "Landscape", and "Paper Margins" the left,
+// top, right and bottom margins in millimetres ("5.00 5.00 5.00 5.00").
 SettingValues PaperSettings(const QPageLayout& layout);
 
-// The layout with the stored paper and orientation; a value that is missing
-// or that names no paper or orientation leaves the layout's own.
+// The layout with the stored paper, orientation and margins; a value that
+// is missing or that names no paper, orientation or margins the paper can
+// hold leaves the layout's own.
 QPageLayout StoredPaper(QSettings& store, QPageLayout layout);
 
 // Writes the values into the store of OpenSettingsStore(file). The store's

@@ -94,11 +94,12 @@ void frmConversion::ShowDay()
 
 void frmConversion::ShowBoxGhatis(double clockHours)
 {
-    const GhatiParts g = SplitGhatis(IshtkaalOfClockTime(Person(), clockHours));
+    const GhatiCount count = GhatiCountOfClockTime(Person(), clockHours);
+    const GhatiParts g = SplitGhatis(count.ghati);
     cmbGhr->setText(Text(NumberText(g.ghati)));
     cmbGmin->setText(Text(NumberText(g.pal)));
     cmbGsec->setText(Text(NumberText(g.vipal)));
-    GhatisShown();
+    GhatisShown(count.start);
 }
 
 void frmConversion::TobToGhati(const BirthRecord& person, const RunChoices& choices)

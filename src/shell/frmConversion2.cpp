@@ -34,11 +34,12 @@ void frmConversion2::TobToGhati()
     if (!hours)
         return;
     Reporting([this, &hours] {
-        const GhatiParts g = SplitGhatis(IshtkaalOfClockTime(Person(), *hours));
+        const GhatiCount count = GhatiCountOfClockTime(Person(), *hours);
+        const GhatiParts g = SplitGhatis(count.ghati);
         cmbGhr->setText(QString::fromStdString(ZeroPad(g.ghati, 2)));
         cmbGmin->setText(QString::fromStdString(ZeroPad(g.pal, 2)));
         cmbGsec->setText(QString::fromStdString(ZeroPad(g.vipal, 2)));
-        GhatisShown();
+        GhatisShown(count.start);
     });
 }
 

@@ -168,7 +168,25 @@ bool frmMain::Form_Load()
                                       "until that is replaced by a file or removed.");
     txtName[0]->setFocus(Qt::OtherFocusReason);
     file_.StartNew(Entries());
+    placesVersion_ = DataDatabaseVersion();
     return true;
+}
+
+void frmMain::RefreshPlacesShown()
+{
+    const std::optional<long long> version = DataDatabaseVersion();
+    if (!version || version == placesVersion_)
+        return;
+    placesVersion_ = version;
+    for (PersonEntryBox* box : PersonBoxes)
+        box->RefreshCoordinates();
+}
+
+bool frmMain::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && ReferenceDatabasesOpen())
+        RefreshPlacesShown();
+    return QMainWindow::event(event);
 }
 
 void frmMain::FillEntryLists()
@@ -356,6 +374,8 @@ void frmMain::mnuOutput_Click(int index)
     const bool match = MatchMakingMode();
     const bool printing = index == 1;
     const int last = match ? 1 : 0;
+    // The coordinates on screen are those the pages will print.
+    RefreshPlacesShown();
     // F11 and the menu reach here without leaving the box being typed in.
     for (int i = last; i >= 0; --i)
         if (!RecheckBirthBoxes(i))

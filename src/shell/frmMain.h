@@ -20,6 +20,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -113,6 +114,11 @@ public:
     // is damaged is reported and changes nothing. A zone or place the
     // database lacks is reported and its list left empty.
     bool OpenHoroscopeFile(const QString& path);
+    // The horoscope file named on the command line (a relative name from the
+    // folder the program was started in), opened as File > Open opens it
+    // once the window is shown: a file that cannot be read is told so, and
+    // the window keeps the entries it started with.
+    bool OpenFromCommandLine(const QString& path);
     // The entries as a horoscope file keeps them.
     HoroscopeEntries Entries() const;
 
@@ -193,8 +199,15 @@ public:
     // True while the ghati conversion works on the second person.
     bool GhatiSecondPerson = false;
 
+    // The coordinates beside the place pickers read again when another
+    // program (a second copy of this one) changed the places file since
+    // they were read: run when the window comes to the front and before an
+    // output run.
+    void RefreshPlacesShown();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void ConnectMenuCommands();
@@ -249,6 +262,8 @@ private:
     // ghati window words its texts in its language.
     RunChoices lastRunChoices_ = RunValues{}.Choices();
     std::unique_ptr<frmConversion> conversion_;
+    // The places file's version when the coordinates shown were last read.
+    std::optional<long long> placesVersion_;
     // Last, so that it goes first: the boxes it watches outlive it.
     std::unique_ptr<EntryFocus> focus_;
 };

@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QLineEdit>
@@ -138,6 +139,7 @@ void frmMain::mnuFilePageSetup_Click()
     // jobs that follow; printing itself starts from Print.
     QPageSetupDialog setup(&ShellPrinter(), this);
     setup.setWindowTitle(QStringLiteral("Page Setup"));
+    ShowPaperOf(setup, ShellPrinter().pageLayout());
     ShowModal(setup);
 }
 
@@ -259,6 +261,11 @@ bool frmMain::OpenHoroscopeFile(const QString& path)
         }
     }
     return true;
+}
+
+bool frmMain::OpenFromCommandLine(const QString& path)
+{
+    return OpenHoroscopeFile(QFileInfo(path).absoluteFilePath());
 }
 
 void frmMain::TakeEntries(const HoroscopeEntries& e)

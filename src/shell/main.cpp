@@ -9,6 +9,7 @@
 #include "refdata/Databases.h"
 
 #include <QApplication>
+#include <QFile>
 
 #include <cstdio>
 #include <string>
@@ -16,9 +17,11 @@
 
 int main(int argc, char* argv[])
 {
-    // --help and --version are answered, and any other argument refused,
+    // --help and --version are answered, and a wrong argument refused,
     // before Qt looks for a display.
-    if (const auto answer = tarvik::AnswerProgramArguments(std::vector<std::string>(argv + 1, argv + argc))) {
+    const tarvik::ProgramStart start =
+        tarvik::ReadProgramArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto& answer = start.answer) {
         std::fputs(answer->err.c_str(), stderr);
         if (!answer->out.empty() && (std::fputs(answer->out.c_str(), stdout) < 0 || std::fflush(stdout) != 0))
             return 1;
@@ -26,7 +29,9 @@ int main(int argc, char* argv[])
     }
     // A write past a limit on file sizes is told, not died of.
     tarvik::FailWritesPastFileSizeLimit();
-    QApplication app(argc, argv);
+    // Qt gets the program's name only: a file's name is never one of its options.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     tarvik::PrepareApplication();
     // The program's own folder, or the data folder of an installation.
     tarvik::Program().ProgramFolder =
@@ -39,5 +44,7 @@ int main(int argc, char* argv[])
     if (!window.Form_Load())
         return 1;
     window.show();
+    if (!start.file.empty())
+        window.OpenFromCommandLine(QFile::decodeName(start.file.c_str()));
     return app.exec();
 }

@@ -48,6 +48,7 @@ PageCanvas::PageCanvas(QWidget* parent) : QWidget(parent)
 
 void PageCanvas::Show(const QImage* sheet, int width)
 {
+    notice_.clear();
     sheet_ = sheet;
     const int pageWidth = std::max(1, width - 2 * PageMargin);
     const double ratio = devicePixelRatioF();
@@ -65,10 +66,26 @@ void PageCanvas::Show(const QImage* sheet, int width)
     update();
 }
 
+void PageCanvas::ShowNotice(const QString& notice, int width, int height)
+{
+    notice_ = notice;
+    sheet_ = nullptr;
+    scaled_ = QPixmap();
+    resize(width, height);
+    update();
+}
+
 void PageCanvas::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Dark));
+    if (!notice_.isEmpty()) {
+        // No sheet: the words stand where the page's top would be.
+        painter.setPen(palette().color(QPalette::BrightText));
+        const QRect room = rect().adjusted(4 * PageMargin, 4 * PageMargin, -4 * PageMargin, -4 * PageMargin);
+        painter.drawText(room, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, notice_);
+        return;
+    }
     if (scaled_.isNull())
         painter.fillRect(rect().adjusted(PageMargin, PageMargin, -PageMargin, -PageMargin), Qt::white);
     else
@@ -83,7 +100,7 @@ prPreview::prPreview(QWidget* owner) : QDialog(owner), drawPage_(&DrawRunPage)
     setModal(true);
 
     const double dpi = std::min(MostSheetDpi, SheetDpi * devicePixelRatioF());
-    sheet_ = std::make_unique<ImageSurface>(dpi, OutputRun().PageWidth);
+    sheet_ = std::make_unique<ImageSurface>(dpi, PageLayoutOf(OutputRun(), Config()));
 
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
@@ -175,6 +192,14 @@ void prPreview::ShowFirstPage()
     ComboBox1_Change();
 }
 
+std::optional<std::string> prPreview::PageRefused(const std::string& key) const
+{
+    if (!IsVarshphalPage(key))
+        return std::nullopt;
+    return VarshphalBeforeBirth(PageChoices().varshphalYear.value_or(run_.values.VarshphalYear),
+                                run_.births.Native.Year);
+}
+
 void prPreview::ComboBox1_Change()
 {
     {
@@ -183,8 +208,15 @@ void prPreview::ComboBox1_Change()
         sheet_->Clear();
         sheet_->CurrentX = 0;
         sheet_->CurrentY = 0;
-        if (const std::optional<std::string> key = PageKeyAt(*ComboBox1, ComboBox1->currentIndex()))
-            drawPage_(*sheet_, run_, *key, false, PageChoices());
+        notice_.clear();
+        if (const std::optional<std::string> key = PageKeyAt(*ComboBox1, ComboBox1->currentIndex())) {
+            // A page that has nothing to show says why, as its print does,
+            // in place of a blank sheet.
+            if (const std::optional<std::string> refused = PageRefused(*key))
+                notice_ = QString::fromStdString(*refused);
+            else
+                drawPage_(*sheet_, run_, *key, false, PageChoices());
+        }
     }
     FitPageToWidth();
     PreviewPic1->verticalScrollBar()->setValue(0);
@@ -201,12 +233,9 @@ void prPreview::cmdPrint_Click()
         return;   // no page selected: nothing to print
     const std::string key = *shown;
     const PageOptions options = PageChoices();
-    if (IsVarshphalPage(key)) {
-        const int year = options.varshphalYear.value_or(run_.values.VarshphalYear);
-        if (const auto refused = VarshphalBeforeBirth(year, run_.births.Native.Year)) {
-            reporter().Message(*refused);
-            return;
-        }
+    if (const std::optional<std::string> refused = PageRefused(key)) {
+        reporter().Message(*refused);
+        return;
     }
     QPrinter& printer = ShellPrinter();
     if (!ChoosePrinter(printer, this))
@@ -233,7 +262,11 @@ void prPreview::showEvent(QShowEvent* event)
 
 void prPreview::FitPageToWidth()
 {
-    PreviewPic->Show(&sheet_->Image(), std::max(NarrowestPage, PreviewPic1->viewport()->width()));
+    const int width = std::max(NarrowestPage, PreviewPic1->viewport()->width());
+    if (notice_.isEmpty())
+        PreviewPic->Show(&sheet_->Image(), width);
+    else
+        PreviewPic->ShowNotice(notice_, width, PreviewPic1->viewport()->height());
 }
 
 void prPreview::UpdatePrintButton()

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QComboBox;
@@ -32,8 +33,13 @@ public:
     explicit PageCanvas(QWidget* parent = nullptr);
     // Shows the sheet (kept by the caller) at the given width.
     void Show(const QImage* sheet, int width);
-    // The sheet scaled as shown.
+    // Shows no sheet but words in its place (why there is no page), the
+    // given width and height.
+    void ShowNotice(const QString& notice, int width, int height);
+    // The sheet scaled as shown (none while a notice is shown).
     const QPixmap& Shown() const { return scaled_; }
+    // The words shown in place of a sheet; empty while a sheet is shown.
+    const QString& Notice() const { return notice_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,6 +47,7 @@ protected:
 private:
     const QImage* sheet_ = nullptr;
     QPixmap scaled_;
+    QString notice_;
 };
 
 class prPreview : public QDialog {
@@ -87,6 +94,9 @@ protected:
 private:
     void FitPageToWidth();
     void UpdatePrintButton();
+    // Why the page selected cannot be drawn for the year chosen (an annual
+    // chart of a year before the birth), in the words the print uses.
+    std::optional<std::string> PageRefused(const std::string& key) const;
 
     // What a page drawn now is given: the year chosen in the year list.
     PageOptions PageChoices() const;
@@ -94,6 +104,7 @@ private:
     PageDrawer drawPage_;
     PreparedRun run_;
     std::unique_ptr<ImageSurface> sheet_;
+    QString notice_;   // shown in place of the sheet; empty when a page is drawn
 };
 
 } // namespace tarvik

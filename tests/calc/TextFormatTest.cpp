@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace tarvik;
 
 TEST(PadTest, FillsInFrontAndCutsToWidth)
@@ -57,6 +59,28 @@ TEST(FormatHMSTest, HoursMinutesSecondsWrappedAtTheModulus)
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatHMS(c.value, c.modulus, ":"), c.text) << c.value;
+}
+
+TEST(DayClockTest, TheTimeOfItsOwnDayAndHowManyDaysOn)
+{
+    struct Case { double hours; const char* text; int days; };
+    const Case cases[] = {
+        {13.5, "13:30:00", 0},
+        {-0.0565, "23:56:37", -1},     // a sunrise the evening before
+        {24.4939, "00:29:38", 1},      // a sunset after the next midnight
+        {23.99999, "00:00:00", 1},     // rounded to the next day's midnight
+        {-0.0000001, "00:00:00", 0},   // and to the day's own
+        {0, "00:00:00", 0},
+        {-24.45, "23:33:00", -2},      // across the date line local mean time runs a day behind
+        {49.25, "01:15:00", 2},
+        {1e300, "00:00:00", 0},        // no time at all
+    };
+    for (const Case& c : cases) {
+        const DayClock clock = DayClockOf(c.hours, ":");
+        EXPECT_EQ(clock.text, c.text) << c.hours;
+        EXPECT_EQ(clock.days, c.days) << c.hours;
+    }
+    EXPECT_EQ(DayClockOf(std::nan(""), ":").text, "00:00:00");
 }
 
 class LanguageSeparatorTest : public tarvik::testing::CalcTest {};

@@ -4,11 +4,13 @@
 // folder, a link planted under a draft's name), made in a test's own
 // folder, and what a writer may leave behind.
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,27 @@ inline bool IsStill(Special kind, const std::string& path)
         return false;
     return kind == Special::Pipe ? S_ISFIFO(st.st_mode) : kind == Special::Device ? S_ISCHR(st.st_mode)
                                                                                    : S_ISDIR(st.st_mode);
+}
+
+// Sets the last change of what stands at path (not through a link) back by
+// the given seconds; false when it cannot be.
+inline bool SetBack(const std::string& path, long seconds)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return false;
+    timespec times[2] = {st.st_atim, st.st_mtim};
+    times[0].tv_sec -= seconds;
+    times[1].tv_sec -= seconds;
+    return ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// What a save killed between its draft and the rename leaves, some minutes
+// ago: a regular file under the draft's name that nobody holds.
+inline bool LeaveAbandonedDraft(const std::string& path, const std::string& bytes = "half of a file")
+{
+    std::ofstream(path) << bytes;
+    return SetBack(path, 120);
 }
 
 // The drafts a writer left in a folder: names with ".part" in them.

@@ -69,15 +69,17 @@ auto birthsTie(const BirthState& b)
 
 auto textTie(const RecordedText& t) { return std::tie(t.text, t.x, t.y, t.font, t.page); }
 
-// The texts on the row of a caption, left to right after it.
+// The texts on the row of a caption (at its top, or on its baseline in
+// another size), left to right after it.
 std::vector<std::string> rowAfter(const RecordingSurface& s, std::string_view caption, int n = 0)
 {
     const RecordedText* c = s.FindText(caption, n);
     if (!c)
         return {"<no caption " + std::string(caption) + ">"};
+    const auto baseline = [](const RecordedText& t) { return t.y + RecordingSurface::AscentPerPoint * t.font.Size; };
     std::vector<RecordedText> row;
     for (const RecordedText& t : s.Texts())
-        if (t.page == c->page && t.y == c->y && t.x > c->x)
+        if (t.page == c->page && (t.y == c->y || baseline(t) == baseline(*c)) && t.x > c->x)
             row.push_back(t);
     std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
     std::vector<std::string> texts;
@@ -246,6 +248,40 @@ TEST_F(BasicPage, MidnightSunAndPolarNightSaySo)
     }
 }
 
+// Near the midnight sun a sunrise comes the evening before or a sunset
+// after the next midnight: the time says on which day, in both languages
+// and both modes. At 66N00 33E00 (zone 30E) on 20 June 2000 the Sun rose
+// at 23:50:04 on the 19th by the zone's clock and set at 23:49:35, at
+// 00:01:35 on the 21st by local mean time; at 66N20 150W00 (zone 135W) on
+// 5 June 2000 it set at 00:14:03 on the 6th.
+TEST_F(BasicPage, ASunriseOrSunsetOnAnotherDaySaysWhich)
+{
+    const struct {
+        BirthRecord birth;
+        const char* zone;
+        const char* local;
+    } cases[] = {
+        {MovedTo(DelhiBirth(20, 6, 2000, 12, 0, 0), 66, 0, "N", 33, 0, "E", 30), "23:50:04 (-1)/23:49:35",
+         "00:02:04/00:01:35 (+1)"},
+        {MovedTo(DelhiBirth(5, 6, 2000, 12, 0, 0), 66, 20, "N", 150, 0, "W", -135), "01:48:14/00:14:03 (+1)",
+         "00:48:14/23:14:03"},
+    };
+    for (const auto& c : cases) {
+        for (const bool hindi : {false, true}) {
+            SCOPED_TRACE(std::string(c.zone) + (hindi ? " in Hindi" : ""));
+            standHoroscope(c.birth, hindi);
+            draw();
+            const std::string h = hindi ? "hi:" : "";
+            EXPECT_EQ(valueOf(surface, h + "SRSSS"), c.zone);
+            EXPECT_EQ(valueOf(surface, h + "SRSSL"), c.local);
+            // The girl's column of a match says it too.
+            standMatch(boy(), c.birth, hindi);
+            draw();
+            EXPECT_EQ(rowAfter(surface, h + "SRSSS").back(), c.zone);
+        }
+    }
+}
+
 // Across the date line the rows at sunrise are those of the birth date's
 // sunrise by its zone's clock: at Apia (13S50 171W45, zone 195E00) on
 // 21 June 2020 the Sun rose at 06:50 and the new moon came at 19:41, so at
@@ -310,6 +346,26 @@ TEST_F(BasicPage, ThePanchangBlockIsOfTheChosenAyanamsa)
         EXPECT_EQ(valueOf(surface, "BDYOGA"), RunText(YogaKeys[c.yogaAtBirth]));
         EXPECT_EQ(valueOf(surface, "YOG"), RunText(YogaKeys[c.yogaAtBirth])) << "the avakahada";
     }
+}
+
+// The elements at sunrise and at birth are those of the moment to the
+// second, not of its whole minute: at 61N51 163W33 (zone 165W) the Sun
+// rose at 04:31:47 on 15 April 2062, 40 s after Punarvasu began, which
+// ends at 27:03:00; at 13N17 111E32 (zone 105E) Brahma began in the minute
+// of a birth at 17:55:34 on 8 September 1994 (K.P. both, as Swiss
+// Ephemeris's Sun and Moon give them).
+TEST_F(BasicPage, ElementsOfTheMomentToTheSecond)
+{
+    standHoroscope(MovedTo(DelhiBirth(15, 4, 2062, 18, 11, 25), 61, 51, "N", 163, 33, "W", -165), false, AyanamsaKP);
+    draw();
+    EXPECT_EQ(valueOf(surface, "SRSSS").substr(0, 8), "04:31:47");
+    EXPECT_EQ(valueOf(surface, "SNAK"), "_P_VASU");
+    EXPECT_EQ(valueOf(surface, "ENAK"), "27:03:00");
+
+    standHoroscope(MovedTo(DelhiBirth(8, 9, 1994, 17, 55, 34), 13, 17, "N", 111, 32, "E", 105), false, AyanamsaKP);
+    draw();
+    EXPECT_EQ(valueOf(surface, "BDYOGA"), "_BRAHMA");
+    EXPECT_EQ(valueOf(surface, "YOG"), "_BRAHMA") << "the avakahada";
 }
 
 // The war-time row prints the correction as entered: its sign, also before
@@ -486,19 +542,25 @@ TEST_F(BasicPage, MatchColumns)
     for (const char* absent : {"FATHER", "GOTRA", "BHOGYA", "ISHT"})
         EXPECT_EQ(surface.FindText(absent), nullptr) << absent;
 
-    // Each row: the boy at 2500, the girl at 6000; a little more room after
-    // the place and after the tithi.
+    // Each row: the boy at 2500, the girl at 6000, on the caption's
+    // baseline; rows one step apart (the page's 290 twips, a little closer
+    // where the lines at its foot would otherwise come too near the frame),
+    // a fifth of a step more after the place and after the tithi.
     const std::vector<int> gaps = {5, 16};
+    const int step = static_cast<int>(captions[1]->y - captions[0]->y);
+    EXPECT_LE(step, RowStep);
+    EXPECT_GE(step, TightestRowStep);
+    const auto baseline = [](const RecordedText& t) { return t.y + RecordingSurface::AscentPerPoint * t.font.Size; };
     for (std::size_t i = 0; i < captions.size(); ++i) {
         const RecordedText& c = *captions[i];
         int values = 0;
         for (const RecordedText& t : surface.Texts())
-            if (t.y == c.y && (t.x == Left + 2500 || t.x == Left + 6000))
+            if (baseline(t) == baseline(c) && (t.x == Left + 2500 || t.x == Left + 6000))
                 ++values;
         EXPECT_EQ(values, 2) << c.text;
         if (i + 1 < captions.size()) {
             const bool gap = std::find(gaps.begin(), gaps.end(), int(i)) != gaps.end();
-            EXPECT_EQ(captions[i + 1]->y - c.y, gap ? 348 : 290) << c.text;
+            EXPECT_EQ(captions[i + 1]->y - c.y, gap ? step + std::lround(step / 5.0) : step) << c.text;
         }
     }
     const MatchCopies& m = Match();
@@ -863,6 +925,157 @@ TEST_F(BasicPageFit, EveryTextInsideTheFrameAndClearOfTheOthers)
                 EXPECT_EQ(faults, 0);
             }
         }
+    }
+}
+
+// The lines of the nodes and the ayanamsa under the ghat chakra stand as far
+// above the border's inner rule as the foot lines of every other page (as
+// far as the page's first line stands below its top rule), on the page of
+// one person and of a match, in both languages.
+TEST_F(BasicPageFit, FootLinesKeepTheFramesRoom)
+{
+    constexpr double InnerTop = 500 + 110, InnerBottom = 500 + DefaultBorderHeight - 110;
+    for (bool match : {false, true}) {
+        for (bool hindi : {false, true}) {
+            SCOPED_TRACE(std::string(match ? "match " : "horoscope ") + (hindi ? "hi" : "en"));
+            if (match)
+                standMatch(boy(), girl(), hindi);
+            else
+                standHoroscope(boy(), hindi);
+            ApplyDisplayConventions(hindi);
+            Config().PrintBorder = true;
+            LayoutSurface s;
+            ASSERT_TRUE(PrintPage(s, "Basic", false));
+            const std::string ayanamsa = Texts(hindi).Dict("Ayanamsa") + " ";
+            const auto line = std::find_if(s.laid.rbegin(), s.laid.rend(),
+                                           [&](const LaidText& t) { return t.text.rfind(ayanamsa, 0) == 0; });
+            ASSERT_NE(line, s.laid.rend());
+            EXPECT_GE(InnerBottom - (line->y + line->height), Config().TopMarginTwips - InnerTop - 1)
+                << "ends " << InnerBottom - (line->y + line->height) << " twips above the frame";
+        }
+    }
+}
+
+// A typed text stands on the baseline of its row's caption (within 0.3 pt),
+// in its own face and size: in Hindi the Latin letters of a name beside the
+// Devanagari caption, in English a name set smaller than the caption or
+// larger (a match's names), on one line or the first of two.
+TEST_F(BasicPageFit, TypedTextsStandOnTheBaselineOfTheirCaption)
+{
+    const TypedTexts short_{"Ravi Kumar", "Delhi", "India", "Asha Rao", "Mumbai", "Ram Prasad Sharma", "Sita Devi",
+                            "Mohan Lal Sharma", "Kashyap"};
+    constexpr double Within = 6;   // twips: 0.3 pt
+    for (const TypedTexts* t : {&short_, &LongTexts[1]}) {
+        for (bool match : {false, true}) {
+            for (bool hindi : {false, true}) {
+                SCOPED_TRACE(std::string(match ? "match " : "horoscope ") + (hindi ? "hi " : "en ") + t->name);
+                BirthRecord b = boy();
+                b.Name = t->name;
+                b.Place = t->place;
+                b.Country = t->country;
+                if (match) {
+                    BirthRecord g = girl();
+                    g.Name = t->girlName;
+                    g.Place = t->girlPlace;
+                    g.Country = t->country;
+                    standMatch(b, g, hindi);
+                } else {
+                    standHoroscope(b, hindi);
+                    Births().Father = t->father;
+                    Births().Mother = t->mother;
+                    Births().Grandfather = t->grandfather;
+                    Births().Gotra = t->gotra;
+                }
+                ApplyDisplayConventions(hindi);
+                MeasuredSurface s;
+                ASSERT_TRUE(PrintPage(s, "Basic", false));
+                const Texts dict(hindi);
+                struct Typed {
+                    const char* key;
+                    std::vector<double> columns;   // where its values start
+                };
+                const std::vector<Typed> rows =
+                    match ? std::vector<Typed>{{"Name", {Left + 2500, Left + 6000}},
+                                               {"Time Zone", {Left + 2500, Left + 6000}},
+                                               {"Place", {Left + 2500, Left + 6000}}}
+                          : std::vector<Typed>{{"Name", {Left + 2500}},        {"Time Zone", {Left + 2500}},
+                                               {"Place", {Left + 2500}},       {"Father", {Left + 7400}},
+                                               {"Mother", {Left + 7400}},      {"GrandFather", {Left + 7400}},
+                                               {"Gotra", {Left + 7400}}};
+                for (const Typed& row : rows) {
+                    const std::string caption = dict.Dict(row.key);
+                    const auto c = std::find_if(s.texts.begin(), s.texts.end(),
+                                                [&](const DrawnText& d) { return d.text == caption; });
+                    ASSERT_NE(c, s.texts.end()) << caption;
+                    const double captionBaseline = c->y + c->ascent;
+                    for (const double x : row.columns) {
+                        // The value's line nearest the caption's.
+                        double nearest = 1e9;
+                        for (const DrawnText& d : s.texts)
+                            if (d.x == x && std::fabs(d.y + d.ascent - captionBaseline) < std::fabs(nearest))
+                                nearest = d.y + d.ascent - captionBaseline;
+                        EXPECT_LE(std::fabs(nearest), Within) << row.key << " at " << x << ": " << nearest / 20 << " pt";
+                    }
+                }
+                EXPECT_TRUE(collector.messages.empty()) << collector.messages.front();
+                collector.messages.clear();
+            }
+        }
+    }
+}
+
+// A field too wide for its room takes two lines at its row's size before it
+// stands smaller, as every other field of its kind does: places of 30 to 45
+// letters all stand at the place row's size (none shrunk on one line beside
+// longer ones wrapped); a match's two names, one short and one long, stand
+// in one size.
+TEST_F(BasicPageFit, AFieldWrapsAtItsRowsSizeAndAMatchsNamesInOneSize)
+{
+    const char* places[] = {"Thiruvananthapuram Kazhakoottam",          // 31
+                            "Thiruvananthapuram Kazhakoottam East",     // 36
+                            "Thiruvananthapuram Kazhakoottam Eastern",  // 39
+                            "Thiruvananthapuram Kazhakoottam North Side",  // 42
+                            "Thiruvananthapuram Kazhakoottam Technopark III"};  // 46
+    for (bool hindi : {false, true}) {
+        SCOPED_TRACE(hindi ? "hi" : "en");
+        const double rowSize = hindi ? 10.5 : 9.0;
+        double last = rowSize;
+        for (const char* place : places) {
+            SCOPED_TRACE(place);
+            BirthRecord b = boy();
+            b.Place = place;
+            standHoroscope(b, hindi);
+            ApplyDisplayConventions(hindi);
+            MeasuredSurface s;
+            ASSERT_TRUE(PrintPage(s, "Basic", false));
+            // The place's lines: pieces of it in its column.
+            std::vector<const RecordedText*> lines;
+            for (const RecordedText& t : s.Texts())
+                if (t.x == Left + 2500 && std::string_view(place).find(t.text) != std::string_view::npos)
+                    lines.push_back(&t);
+            ASSERT_FALSE(lines.empty());
+            const double size = lines.front()->font.Size;
+            EXPECT_LE(size, last) << "a longer place stands no larger";
+            if (size < rowSize) {
+                EXPECT_EQ(lines.size(), 2u) << "smaller only where two lines at the row's size do not hold it";
+            }
+            last = size;
+        }
+        EXPECT_EQ(last < rowSize, hindi) << "in Hindi the longest place needs a smaller size on two lines";
+
+        BirthRecord b = boy(), g = girl();
+        b.Name = "Ravi";
+        g.Name = "Lakshmi Subramaniam Narayanaswamy Padmanabhan Devi Sundari Ammal";
+        standMatch(b, g, hindi);
+        ApplyDisplayConventions(hindi);
+        MeasuredSurface s;
+        ASSERT_TRUE(PrintPage(s, "Basic", false));
+        std::set<double> nameSizes;
+        for (const RecordedText& t : s.Texts())
+            if ((t.x == Left + 2500 || t.x == Left + 6000) &&
+                (t.text == "Ravi" || t.text.find("Lakshmi") == 0 || t.text.find("Sundari") != std::string::npos))
+                nameSizes.insert(t.font.Size);
+        EXPECT_EQ(nameSizes.size(), 1u);
     }
 }
 

@@ -7,21 +7,28 @@
 #include "registry/PageDispatcher.h"
 #include "pages/Frame.h"
 #include "pages/PainterSurface.h"
+#include "pages/PdfSheets.h"
 #include "pages/PictureStore.h"
 #include "pages/TextFit.h"
 #include "pages/FontMap.h"
+#include "pages/FallbackGlyphs.h"
 #include "calc/TextFormat.h"
 
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPrinter>
+#include <QGlyphRun>
 #include <QProcess>
 #include <QRawFont>
+#include <QRegularExpression>
+#include <QTextLayout>
 #include <QTemporaryDir>
 
 #include <filesystem>
+#include <malloc.h>
 #include <fstream>
+#include <set>
 #include <tuple>
 
 using namespace tarvik;
@@ -226,20 +233,61 @@ TEST_F(PainterSurfaceTest, EachTextIsShapedOnceOnEverySurface)
 }
 
 // The shaped texts a surface keeps, in all its faces together, are
-// bounded: past the bound it starts afresh, and a text it shaped before is
-// shaped again.
-TEST_F(PainterSurfaceTest, ShapedTextsKeptAreBounded)
+// bounded by the memory they take: past the bound it starts afresh, and a
+// text it shaped before is shaped again. The memory counted is no less
+// than what the texts take, short or long, drawn or only measured, in
+// Latin or Devanagari letters.
+TEST_F(PainterSurfaceTest, ShapedTextsKeptAreBoundedByTheirMemory)
 {
     ImageSurface s(72);
     const auto inFace = [&](std::size_t i) { s.Font.Size = 8 + static_cast<double>(i % 3); };
-    for (std::size_t i = 0; i <= QtTextSurface::MostShapedKept; ++i) {
-        inFace(i);
-        s.TextWidth(std::to_string(i));
+    std::size_t shaped = 0;
+    while (s.BytesKept() + QtTextSurface::ShapedBytes(7) <= QtTextSurface::MostBytesKept) {
+        inFace(shaped);
+        s.TextWidth("t" + std::to_string(1000000 + shaped++));
     }
-    EXPECT_EQ(s.TextsShaped(), QtTextSurface::MostShapedKept + 1);
+    EXPECT_EQ(s.TextsShaped(), shaped);
     inFace(0);
-    s.TextWidth("0");
-    EXPECT_EQ(s.TextsShaped(), QtTextSurface::MostShapedKept + 2);
+    s.TextWidth("t1000000");
+    EXPECT_EQ(s.TextsShaped(), shaped) << "still kept";
+    s.TextWidth("one more text");
+    EXPECT_EQ(s.BytesKept(), QtTextSurface::ShapedBytes(13)) << "the store started afresh";
+    s.TextWidth("t1000000");
+    EXPECT_EQ(s.TextsShaped(), shaped + 2);
+
+    const struct {
+        const char* what;
+        std::string word;
+        std::size_t letters;
+        bool drawn;
+    } cases[] = {
+        {"short Latin, drawn", "ab ", 12, true},
+        {"long Latin, drawn", "ab ", 3000, true},
+        {"long Latin, measured", "ab ", 3000, false},
+        {"Devanagari, drawn", "\u0915\u094d\u0937\u093f ", 300, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ImageSurface page(72);
+        page.Font = {c.word.size() > 3 ? "Tarvik" : "Tarvik English", 10};
+        page.CurrentX = page.CurrentY = 1000;
+        page.Print("x");
+        const std::size_t kept = page.BytesKept();
+        const std::size_t before = mallinfo2().uordblks;
+        for (int i = 0; page.BytesKept() >= kept && page.BytesKept() < QtTextSurface::MostBytesKept / 2; ++i) {
+            std::string text;
+            while (text.size() < c.letters)
+                text += c.word;
+            text += std::to_string(i);
+            page.CurrentX = page.CurrentY = 1000;
+            if (c.drawn)
+                page.Print(text);
+            else
+                page.TextWidth(text);
+        }
+        const auto used = static_cast<long long>(mallinfo2().uordblks) - static_cast<long long>(before);
+        EXPECT_LE(used, static_cast<long long>(page.BytesKept() - kept));
+    }
 }
 
 // An underlined text has its line just below its baseline, as far as the
@@ -277,8 +325,9 @@ TEST_F(PainterSurfaceTest, AnUnderlineStandsUnderItsText)
         draw(surface);
         surface.Finish();
     }
-    // Pages stand on the A4 sheet with the design width centred.
-    const double left = (A4WidthTwips - DesignPageWidth) / 2;
+    // Pages stand on an A4 sheet (the preview's, and the PDF's and the
+    // printer's where no paper is chosen) alike.
+    const double left = preview.Placed().x0, top = preview.Placed().y0;
     const auto pixel = [&](double twips) { return static_cast<int>(twips / 1440 * dpi); };
     const std::pair<const char*, QImage> sheets[] = {
         {"preview", preview.Image()},
@@ -296,9 +345,10 @@ TEST_F(PainterSurfaceTest, AnUnderlineStandsUnderItsText)
             for (int col = 0; col < image.width(); ++col) {
                 if (qGray(image.pixel(col, row)) >= 160)
                     continue;
-                const bool inText = col >= x0 - 2 && col <= x1 + 2 && row >= pixel(y) - 2 && row <= pixel(bottom) + 2;
+                const bool inText = col >= x0 - 2 && col <= x1 + 2 && row >= pixel(top + y) - 2 &&
+                                    row <= pixel(top + bottom) + 2;
                 elsewhere += !inText;
-                dark += inText && row > pixel(baseline);
+                dark += inText && row > pixel(top + baseline);
             }
             longest = std::max(longest, dark);
         }
@@ -532,51 +582,170 @@ TEST_F(PainterSurfaceTest, PrinterHasOneSheetPerDrawnPage)
     EXPECT_EQ(layout.orientation(), QPageLayout::Portrait);
 }
 
-// A page goes on any paper within what the printer can print: at its own
-// size where that fits, reduced as little as it must be where it does not,
-// centred; on an A4 sheet printable to its edges it stands as the preview
-// shows it.
-TEST_F(PainterSurfaceTest, APageStandsWithinThePrintablePartOfThePaperChosen)
+// A page goes on any paper within the margins chosen for it and never
+// within 5 mm of an edge: at its own size where that fits, reduced as
+// little as it must be where it does not, centred, turned a quarter on a
+// sheet wider than tall. A4 and Letter in either orientation take it at its
+// own size, Letter a little reduced (it is 18 mm shorter than A4).
+TEST_F(PainterSurfaceTest, APageStandsWithinTheMarginsOfThePaperChosen)
 {
-    const double width = OutputRun().PageWidth;
-    constexpr double strip = 240;   // a printer's 12-point unprintable strip
+    // The marks of a page of the default settings: the border, the header
+    // over it and the owner's lines and sheet number under it.
+    const PageBox box{500, 144, 11100, 15830};
+    constexpr double strip = 240;         // a printer's 12-point unprintable strip
+    constexpr double mm = 1440 / 25.4;
     const struct {
         const char* what;
         Sheet sheet;
+        double scale;   // 0: less than 1, as it must be
     } cases[] = {
-        {"A4 to its edges", {}},
-        {"A4 with a printer's strips", {A4WidthTwips, A4HeightTwips, strip, strip, strip, strip}},
-        {"A4 with a wide top strip", {A4WidthTwips, A4HeightTwips, 0, 900, 0, 0}},
-        {"Letter", {12240, 15840}},
-        {"Letter landscape, quarter-inch strips", {15840, 12240, 360, 360, 360, 360}},
-        {"A3", {16838, 23811}},
-        {"A5", {8391, 11906, strip, strip, strip, strip}},
+        {"A4", {}, 1},
+        {"A4 with a printer's strips", {A4WidthTwips, A4HeightTwips, strip, strip, strip, strip}, 1},
+        {"A4 with a wide top margin", {A4WidthTwips, A4HeightTwips, 0, 900, 0, 0}, 0},
+        {"A4 with margins of 30 mm", {A4WidthTwips, A4HeightTwips, 30 * mm, 30 * mm, 30 * mm, 30 * mm}, 0},
+        {"A4 landscape", {A4HeightTwips, A4WidthTwips}, 1},
+        {"Letter", {12240, 15840}, 0},
+        {"Letter landscape", {15840, 12240}, 0},
+        {"Letter landscape, quarter-inch margins", {15840, 12240, 360, 360, 360, 360}, 0},
+        {"A3", {16838, 23811}, 1},
+        {"A5", {8391, 11906, strip, strip, strip, strip}, 0},
+        {"200 x 150 mm", {200 * mm, 150 * mm}, 0},
+        {"250 x 300 mm", {250 * mm, 300 * mm}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const Sheet& s = c.sheet;
-        const PagePlacement place = PlacePage(s, width);
-        const double left = place.x0, top = place.y0;
-        const double right = left + place.scale * width, bottom = top + place.scale * A4HeightTwips;
+        const PagePlacement place = PlacePage(s, box);
+        EXPECT_EQ(place.turned, s.width > s.height);
+        const auto at = [&](double x, double y) {
+            return place.turned ? QPointF(place.x0 + place.scale * y, place.y0 - place.scale * x)
+                                : QPointF(place.x0 + place.scale * x, place.y0 + place.scale * y);
+        };
+        const QRectF marks = QRectF(at(box.left, box.top), at(box.right, box.bottom)).normalized();
+        const double left = std::max(s.left, LeastSheetMargin), top = std::max(s.top, LeastSheetMargin);
+        const double right = s.width - std::max(s.right, LeastSheetMargin);
+        const double bottom = s.height - std::max(s.bottom, LeastSheetMargin);
         constexpr double e = 1e-6;
-        EXPECT_GE(left, s.left - e);
-        EXPECT_GE(top, s.top - e);
-        EXPECT_LE(right, s.width - s.right + e);
-        EXPECT_LE(bottom, s.height - s.bottom + e);
-        // Centred, and as large as the printable part allows.
-        EXPECT_NEAR(left - s.left, s.width - s.right - right, e);
-        EXPECT_NEAR(top - s.top, s.height - s.bottom - bottom, e);
-        EXPECT_LE(place.scale, 1);
-        if (place.scale < 1) {
-            const bool fillsWidth = std::abs(right - left - (s.width - s.left - s.right)) < e;
-            const bool fillsHeight = std::abs(bottom - top - (s.height - s.top - s.bottom)) < e;
+        EXPECT_GE(marks.left(), left - e);
+        EXPECT_GE(marks.top(), top - e);
+        EXPECT_LE(marks.right(), right + e);
+        EXPECT_LE(marks.bottom(), bottom + e);
+        // Centred, and as large as the room allows.
+        EXPECT_NEAR(marks.left() - left, right - marks.right(), e);
+        EXPECT_NEAR(marks.top() - top, bottom - marks.bottom(), e);
+        if (c.scale == 1) {
+            EXPECT_DOUBLE_EQ(place.scale, 1);
+        } else {
+            EXPECT_LT(place.scale, 1);
+            const bool fillsWidth = std::abs(marks.width() - (right - left)) < e;
+            const bool fillsHeight = std::abs(marks.height() - (bottom - top)) < e;
             EXPECT_TRUE(fillsWidth || fillsHeight);
         }
+        if (c.what == std::string_view("Letter") || c.what == std::string_view("Letter landscape")) {
+            EXPECT_GT(place.scale, 0.97);
+        }
     }
-    const PagePlacement preview = PlacePage(Sheet{}, width);
-    EXPECT_DOUBLE_EQ(preview.x0, (A4WidthTwips - width) / 2);
-    EXPECT_DOUBLE_EQ(preview.y0, 0);
-    EXPECT_DOUBLE_EQ(preview.scale, 1);
+    // The preview: an A4 sheet with no margins of its own.
+    const PagePlacement preview = PlacePage(Sheet{}, box);
+    EXPECT_NEAR(preview.x0, (A4WidthTwips - 10600) / 2 - 500, 1e-6);
+    EXPECT_NEAR(preview.y0, (A4HeightTwips - box.Height()) / 2 - box.top, 1e-6);
+}
+
+// Every mark of a print run's pages (the border, the name over it, the
+// owner's lines and the sheet's number under it, the body) stands at least
+// 5 mm from every edge of the sheet, as poppler draws the PDF and finds its
+// words: on A4 and Letter in both orientations at the page's own size (A4)
+// or nearly (Letter), and on papers of the user's own measure, the footer
+// where the settings put it, at its lowest too, and owner lines too long
+// for the border. A landscape sheet takes the page turned, as large as on
+// the portrait sheet.
+TEST_F(PainterSurfaceTest, EveryMarkStandsFiveMillimetresFromTheSheetsEdges)
+{
+    OutputRun().BatchPrint = 1;
+    Native().Name = "Ramachandra Venkatesh Kulkarni";
+    Config().PrintBorder = true;
+    Config().BorderFile = "swastik.wmf";
+    const std::string longLine(400, 'W');
+    constexpr double mm = 72 / 25.4;   // points
+    const struct {
+        const char* what;
+        double width, height;   // points
+        bool fullSize;
+    } papers[] = {
+        // First a paper that holds the page at its own size whatever the
+        // footer: the others' measure.
+        {"250 x 300 mm", 250 * mm, 300 * mm, true},
+        {"A4", 595.28, 841.89, true},      {"A4 landscape", 841.89, 595.28, true},
+        {"Letter", 612, 792, false},       {"Letter landscape", 792, 612, false},
+        {"200 x 150 mm", 200 * mm, 150 * mm, false},
+    };
+    constexpr int Dpi = 50;
+    for (const double footer : {10.5, 11.5}) {
+        Config().FooterTop = footer;
+        Config().OwnerLines = {"", "Velmora Astrological Services", footer > 11 ? longLine : "12 Temple Road, Delhi",
+                               "Phone 011 2345 6789"};
+        double fullBorder = 0;   // the border's width at the page's own size, pixels
+        for (const auto& paper : papers) {
+            SCOPED_TRACE(std::string(paper.what) + ", footer at " + std::to_string(footer) + " in");
+            const Sheet sheet{paper.width * 20, paper.height * 20};
+            const QString file = QString::fromStdString(path("marks.pdf"));
+            {
+                PdfSurface pdf(file.toStdString(), sheet, {}, PageLayoutOf(OutputRun(), Config()));
+                for (const char* key : {"Maitri", "Shodash1"})
+                    ASSERT_TRUE(PrintPage(pdf, key, true));
+                ASSERT_TRUE(pdf.Finish()) << pdf.Problem();
+            }
+            // The same on a printer (Qt's own PDF of the job, no margins
+            // chosen).
+            const QString job = QString::fromStdString(path("printer.pdf"));
+            {
+                QPrinter printer(QPrinter::HighResolution);
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(job);
+                printer.setPageLayout(QPageLayout(QPageSize(QSizeF(paper.width, paper.height), QPageSize::Point),
+                                                  QPageLayout::Portrait, QMarginsF()));
+                PrinterSurface surface(printer, PageLayoutOf(OutputRun(), Config()));
+                for (const char* key : {"Maitri", "Shodash1"})
+                    ASSERT_TRUE(PrintPage(surface, key, true));
+                surface.Finish();
+            }
+            const PdfSheetWords found = WordsOfPdf(file);
+            ASSERT_EQ(found.sheets.size(), 2u);
+            ASSERT_GT(found.words.size(), 20u);
+            for (const PdfWord& w : found.words) {
+                const QSizeF& size = found.sheets[static_cast<std::size_t>(w.sheet - 1)];
+                EXPECT_GE(std::min({w.box.left(), w.box.top(), size.width() - w.box.right(),
+                                    size.height() - w.box.bottom()}),
+                          5 * mm - 0.01)
+                    << w.text.toStdString();
+            }
+            std::vector<QImage> sheets = SheetsOfPdf(file, Dpi);
+            ASSERT_EQ(sheets.size(), 2u);
+            const std::vector<QImage> printed = SheetsOfPdf(job, Dpi);
+            ASSERT_EQ(printed.size(), 2u);
+            sheets.insert(sheets.end(), printed.begin(), printed.end());
+            for (const QImage& image : sheets) {
+                const QRect ink = InkBoxOf(image);
+                ASSERT_FALSE(ink.isEmpty());
+                const double edge = 5 / 25.4 * Dpi;
+                EXPECT_GE(ink.left(), edge - 1);
+                EXPECT_GE(ink.top(), edge - 1);
+                EXPECT_LE(ink.right(), image.width() - edge);
+                EXPECT_LE(ink.bottom(), image.height() - edge);
+                // The border across the sheet (turned on a landscape one).
+                const double across = paper.width > paper.height ? ink.height() : ink.width();
+                if (fullBorder == 0)
+                    fullBorder = across;
+                // A footer at its lowest, past A4's room, makes the page a
+                // little smaller on A4 too.
+                if (paper.fullSize && (footer < 11 || &paper == &papers[0])) {
+                    EXPECT_NEAR(across, fullBorder, 1);
+                } else {
+                    EXPECT_LT(across, fullBorder - 1);
+                }
+            }
+        }
+    }
 }
 
 // The printer surface and the PDF surface print on the paper chosen for the
@@ -641,7 +810,8 @@ TEST_F(PainterSurfaceTest, TextsInAnyScriptDrawOnEverySurface)
         {"a private-use letter", "\ue000\U000F0000"},
     };
     const double dpi = 72;
-    const int headerPixels = static_cast<int>(500 / 1440.0 * dpi);   // above the border's place
+    // Above the border's place on the sheet.
+    const int headerPixels = static_cast<int>((ImageSurface(dpi).Placed().y0 + 500) / 1440.0 * dpi);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ResetProgramState();
@@ -707,7 +877,8 @@ std::pair<int, int> InkColumns(const QImage& image, int top, int bottom)
 } // namespace
 
 // A Maldivian name (Thaana, whose one font Qt does not take for it) in many
-// sizes and both weights, as a print run draws it: Qt looks through the
+// sizes and both weights, alone, after an Arabic name and among Latin words,
+// as a print run draws it: Qt looks through the
 // fonts for its letters at most once, not once a size with a warning for
 // every font, and the letters are drawn (from the font that has them) within
 // the width the text measures, on the preview and in a PDF.
@@ -715,6 +886,8 @@ TEST_F(PainterSurfaceTest, LettersOfNoFontAreLookedForOnce)
 {
     const std::string name = "\u078a\u07a6\u078d\u07a6 \u0789\u07a6\u078d\u07a6";
     const std::string mixed = "Asha " + name + " (Male)";
+    // An Arabic name before it, as a match's header sets the two names.
+    const std::string afterArabic = "\u0645\u062d\u0645\u062f \u0639\u0628\u062f / " + name;
     QtMessageCount messages;
     int afterFirst = -1;
     for (double size = 7; size <= 16; size += 0.75) {
@@ -723,22 +896,24 @@ TEST_F(PainterSurfaceTest, LettersOfNoFontAreLookedForOnce)
             constexpr double dpi = 144, x = 1000, y = 1000;
             ImageSurface preview(dpi);
             preview.Font = TextFont{"Tarvik English", size, bold};
-            for (const std::string& text : {name, mixed}) {
+            for (const std::string& text : {afterArabic, name, mixed}) {
                 preview.Clear();
                 const double width = preview.TextWidth(text);
                 EXPECT_GT(width, size * 20 * 2) << text;
                 preview.CurrentX = x;
                 preview.CurrentY = y;
                 preview.Print(text);
-                const auto [left, right] = InkColumns(preview.Image(), static_cast<int>(y / 1440 * dpi),
-                                                      static_cast<int>((y + preview.LineHeight()) / 1440 * dpi));
-                ASSERT_GE(right, left) << "no ink for " << text;
-                // The page sits 153 twips in from the sheet's edge; a vowel
-                // mark may reach a little past the letter it stands over.
-                const double from = (x + 153) / 1440 * dpi, to = (x + 153 + width) / 1440 * dpi;
-                EXPECT_GE(left, from - 3) << text;
+                const double top = preview.Placed().y0 + y, left = preview.Placed().x0 + x;
+                const auto [inkLeft, right] =
+                    InkColumns(preview.Image(), static_cast<int>(top / 1440 * dpi),
+                               static_cast<int>((top + preview.LineHeight()) / 1440 * dpi));
+                ASSERT_GE(right, inkLeft) << "no ink for " << text;
+                // A vowel mark may reach a little past the letter it stands
+                // over.
+                const double from = left / 1440 * dpi, to = (left + width) / 1440 * dpi;
+                EXPECT_GE(inkLeft, from - 3) << text;
                 EXPECT_LE(right, to + 3) << text;
-                EXPECT_GE(right - left, (to - from) * 0.6) << text;
+                EXPECT_GE(right - inkLeft, (to - from) * 0.6) << text;
             }
             if (afterFirst < 0)
                 afterFirst = messages.Count();
@@ -747,16 +922,217 @@ TEST_F(PainterSurfaceTest, LettersOfNoFontAreLookedForOnce)
     EXPECT_EQ(messages.Count(), afterFirst);
     EXPECT_LT(messages.Count(), 20);
 
-    // The PDF draws the letters from the font that has them.
+    // The PDF draws the letters (the outlines of the font that has them,
+    // as right-to-left text goes to a PDF) and holds the name's words.
     {
         PdfSurface pdf(path("thaana.pdf"));
         pdf.Font = TextFont{"Tarvik English", 11, true};
+        pdf.CurrentY = 1000;
+        pdf.Print(name);
         pdf.Print(mixed);
         ASSERT_TRUE(pdf.Finish()) << pdf.Problem();
     }
-    QProcess fonts;
-    fonts.start(QStringLiteral("pdffonts"), {QString::fromStdString(path("thaana.pdf"))});
-    ASSERT_TRUE(fonts.waitForFinished(60000) && fonts.exitCode() == 0);
-    EXPECT_TRUE(fonts.readAllStandardOutput().contains("Thaana"));
+    EXPECT_GT(InkAbove(FirstSheet(path("thaana.pdf")), static_cast<int>(1400 / 1440.0 * 72)), 20);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                             QString::fromStdString(path("thaana.pdf")), QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000) && text.exitCode() == 0);
+    // Its letters in their order: poppler puts the text's last vowel mark
+    // (which takes no room of its own) at its start.
+    auto letters = [](QString text) {
+        text.remove(QRegularExpression(QStringLiteral("[\\p{Mn}\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]")));
+        return text;
+    };
+    const QString found = letters(QString::fromUtf8(text.readAllStandardOutput()));
+    for (const QString& word : QString::fromStdString(name).split(u' '))
+        EXPECT_TRUE(found.contains(letters(word))) << word.toStdString() << " not in " << found.toStdString();
     EXPECT_LT(messages.Count(), 20);
+}
+
+namespace {
+
+// The glyphs a surface draws for a text: those it shaped when it measured it.
+class GlyphsDrawn : public ImageSurface {
+public:
+    GlyphsDrawn() : ImageSurface(72) {}
+    QList<QGlyphRun> Of(const std::string& text) { return Shaped(text).Runs(); }
+};
+
+// One glyph as hb-shape gives it: its index, offset and advance in the
+// font's units.
+struct HbGlyph {
+    unsigned glyph;
+    double x, y, advance;
+};
+
+// HarfBuzz's own shaping of a text in a font file (hb-shape); empty when
+// hb-shape could not be run.
+std::vector<HbGlyph> HbShape(const std::string& file, const std::string& text)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("hb-shape"), {QStringLiteral("--no-glyph-names"), QStringLiteral("--no-clusters"),
+                                            QString::fromStdString(file), QString::fromStdString(text)});
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+        return {};
+    std::vector<HbGlyph> glyphs;
+    const QString out = QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    static const QRegularExpression glyph(QStringLiteral("^(\\d+)(?:@(-?\\d+),(-?\\d+))?\\+(-?\\d+)$"));
+    for (const QString& part : out.mid(1, out.size() - 2).split(u'|')) {
+        const QRegularExpressionMatch m = glyph.match(part);
+        if (!m.hasMatch())
+            return {};
+        glyphs.push_back({m.captured(1).toUInt(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                          m.captured(4).toDouble()});
+    }
+    return glyphs;
+}
+
+} // namespace
+
+// A name in each of the nine scripts of India that Noto draws, typed on an
+// English or a Hindi page, regular and bold: Qt sets each word in the
+// script's own font in the weight asked, glyph for glyph and place for place
+// as HarfBuzz shapes it in that font's file, on the preview and the printer;
+// the PDF embeds each script's face of that weight.
+TEST_F(PainterSurfaceTest, IndianScriptsAreShapedInTheWeightAsked)
+{
+    const struct {
+        const char* script;
+        std::string name;
+    } names[] = {
+        {"Devanagari", "क्षितिज श्रीवास्तव"},   {"Bengali", "রবীন্দ্রনাথ ঠাকুর"},
+        {"Gurmukhi", "ਕਿਰਪਾਲ ਸਿੰਘ"},           {"Gujarati", "પ્રિયા ગુજરાતી"},
+        {"Oriya", "ସୁବ୍ରତ ମହାପାତ୍ର"},           {"Tamil", "ஸ்ரீநிவாசன் கொடி"},
+        {"Telugu", "శ్రీనివాస్ వెంకట"},            {"Kannada", "ಶ್ರೀಕಾಂತ ರಾವ್"},
+        {"Malayalam", "കൊച്ചി തിരുവനന്തപുരം"},
+    };
+    GlyphsDrawn surface;
+    PdfSurface pdf(path("scripts.pdf"));
+    std::set<QString> embedded;   // the faces the PDF is to embed, as PostScript names
+    for (const auto& [script, name] : names) {
+        for (const char* face : {"Tarvik English", "Tarvik"}) {
+            for (bool bold : {false, true}) {
+                SCOPED_TRACE(std::string(script) + ", " + face + (bold ? ", bold" : ""));
+                surface.Font = pdf.Font = TextFont{face, 12, bold};
+                pdf.Print(name);
+                for (const QString& w : QString::fromStdString(name).split(u' ')) {
+                    const std::string word = w.toStdString();
+                    const QList<QGlyphRun> runs = surface.Of(word);
+                    ASSERT_EQ(runs.size(), 1) << word;
+                    const QRawFont raw = runs.front().rawFont();
+                    ASSERT_FALSE(InNoFont(raw)) << word;
+                    EXPECT_TRUE(raw.familyName().contains(QLatin1String(script))) << raw.familyName().toStdString();
+                    embedded.insert(QString(raw.familyName()).remove(u' ') + (bold ? "-Bold" : "-Regular"));
+                    EXPECT_EQ(raw.weight() >= QFont::Bold, bold) << raw.weight();
+                    const FontFileOfFace file = FontFileOf(raw.familyName(), bold, false);
+                    ASSERT_FALSE(file.file.empty());
+                    EXPECT_FALSE(file.madeBold) << file.file;
+                    const std::vector<HbGlyph> shaped = HbShape(file.file, word);
+                    const QList<quint32> glyphs = runs.front().glyphIndexes();
+                    const QList<QPointF> positions = runs.front().positions();
+                    ASSERT_EQ(glyphs.size(), static_cast<qsizetype>(shaped.size())) << word << " in " << file.file;
+                    const double units = raw.pixelSize() / raw.unitsPerEm();
+                    double pen = positions.front().x();
+                    for (std::size_t g = 0; g < shaped.size(); ++g) {
+                        EXPECT_EQ(glyphs[g], shaped[g].glyph) << word << ", glyph " << g;
+                        EXPECT_NEAR(positions[g].x(), pen + shaped[g].x * units, raw.pixelSize() * 0.01)
+                            << word << ", glyph " << g;
+                        EXPECT_NEAR(positions[g].y() - positions.front().y(), -(shaped[g].y - shaped.front().y) * units,
+                                    raw.pixelSize() * 0.01) << word << ", glyph " << g;
+                        pen += shaped[g].advance * units;
+                    }
+                }
+            }
+        }
+    }
+    ASSERT_TRUE(pdf.Finish()) << pdf.Problem();
+    QProcess fonts;
+    fonts.start(QStringLiteral("pdffonts"), {QString::fromStdString(path("scripts.pdf"))});
+    ASSERT_TRUE(fonts.waitForFinished(60000) && fonts.exitCode() == 0);
+    const QString listed = QString::fromUtf8(fonts.readAllStandardOutput());
+    EXPECT_EQ(embedded.size(), std::size(names) * 2);
+    for (const QString& face : embedded)
+        EXPECT_TRUE(listed.contains(QLatin1Char('+') + face + QLatin1Char(' ')))
+            << face.toStdString() << " not in\n" << listed.toStdString();
+}
+
+// Letters Qt has no font for (Thaana) are set as HarfBuzz sets them in the
+// font that has them, in the weight asked: the vowel marks over their
+// letters, glyph for glyph and place for place as hb-shape gives them.
+TEST_F(PainterSurfaceTest, LettersOfNoFontAreSetAsHarfBuzzSetsThem)
+{
+    const QString name = QStringLiteral("\u0787\u07a7\u0789\u07a8\u0782\u07a6\u078c\u07aa \u079d\u07a8\u078a\u07a7");
+    for (bool bold : {false, true}) {
+        SCOPED_TRACE(bold ? "bold" : "regular");
+        const QFont font = QtTextSurface::QtFont(TextFont{"Tarvik English", 12, bold});
+        QTextLayout layout(name, font);
+        layout.setFormats(NoFontSlots(name, font));
+        ASSERT_TRUE(LayOutOneLine(layout));
+        const std::vector<FallbackRun> runs = FallbackRuns(layout);
+        ASSERT_EQ(runs.size(), 1u);
+        const FallbackRun& run = runs.front();
+        EXPECT_EQ(run.text, name);
+        EXPECT_NE(QString::fromStdString(run.file).contains(QLatin1String("Bold")), !bold) << run.file;
+        const std::vector<HbGlyph> shaped = HbShape(run.file, name.toStdString());
+        ASSERT_EQ(run.glyphs.size(), static_cast<qsizetype>(shaped.size()));
+        const double units = run.font.pixelSize() / run.font.unitsPerEm();
+        double pen = run.positions.front().x() - shaped.front().x * units;
+        for (std::size_t g = 0; g < shaped.size(); ++g) {
+            EXPECT_EQ(run.glyphs[g], shaped[g].glyph) << g;
+            EXPECT_NEAR(run.positions[g].x(), pen + shaped[g].x * units, 0.5) << g;
+            EXPECT_NEAR(run.positions[g].y() - run.positions.front().y(), -(shaped[g].y - shaped.front().y) * units, 0.5) << g;
+            pen += shaped[g].advance * units;
+        }
+        // The room Qt left for the letters is as wide as HarfBuzz sets them.
+        EXPECT_NEAR(layout.lineAt(0).horizontalAdvance(), pen - (run.positions.front().x() - shaped.front().x * units),
+                    0.5);
+    }
+}
+
+// Syllables of the PDF's text layer (glyphs drawn as one glyph of their
+// outlines, wider than an em: an Odia consonant with the vowel sign before
+// it, a Devanagari conjunct with its i-sign, Tamil's shri) are drawn whole,
+// where the preview draws them: each text's ink spans the same columns, and
+// as many of them, in the PDF as on the preview.
+TEST_F(PainterSurfaceTest, SyllablesAreDrawnWhole)
+{
+    const std::string texts[] = {"ବନେଶ ନେଶ", "क्षितिज कर्क", "ஸ்ரீநிவாசன் கொடி"};
+    constexpr double Dpi = 144;
+    for (bool bold : {false, true}) {
+        ImageSurface preview(Dpi);
+        {
+            PdfSurface pdf(path("syllables.pdf"));
+            for (std::size_t i = 0; i < std::size(texts); ++i) {
+                for (Surface* s : std::initializer_list<Surface*>{&preview, &pdf}) {
+                    s->Font = TextFont{"Tarvik English", 14, bold};
+                    s->CurrentX = 1000;
+                    s->CurrentY = 1000 + 700 * static_cast<double>(i);
+                    s->Print(texts[i]);
+                }
+            }
+            ASSERT_TRUE(pdf.Finish()) << pdf.Problem();
+        }
+        const QImage printed = FirstSheet(path("syllables.pdf"), static_cast<int>(Dpi));
+        ASSERT_FALSE(printed.isNull());
+        for (std::size_t i = 0; i < std::size(texts); ++i) {
+            SCOPED_TRACE(texts[i] + (bold ? " bold" : ""));
+            const int top = static_cast<int>((1000 + 700 * static_cast<double>(i)) / 1440 * Dpi);
+            const int bottom = top + static_cast<int>(600 / 1440.0 * Dpi);
+            auto inkedColumns = [&](const QImage& image) {
+                int count = 0;
+                for (int x = 0; x < image.width(); ++x) {
+                    bool ink = false;
+                    for (int y = top; y < bottom && !ink; ++y)
+                        ink = qGray(image.pixel(x, y)) < 128;
+                    count += ink;
+                }
+                return count;
+            };
+            const auto [left, right] = InkColumns(preview.Image(), top, bottom);
+            const auto [pdfLeft, pdfRight] = InkColumns(printed, top, bottom);
+            EXPECT_NEAR(pdfLeft, left, 2);
+            EXPECT_NEAR(pdfRight, right, 2);
+            EXPECT_NEAR(inkedColumns(printed), inkedColumns(preview.Image()), (right - left) / 20 + 2);
+        }
+    }
 }

@@ -178,6 +178,8 @@ TEST_F(PositionTexts, InitialsOfTheLeadingWords)
         {"சுப்புலட்சுமி ராமன்", "சு. ராமன்"},       // Tamil: the vowel sign is the letter's
         {"வேங்கடராமன் ஐயர்", "வே. ஐயர்"},           // a vowel sign written before its letter
         {"க்ருஷ்ணன் நாயர்", "க். நாயர்"},         // Tamil's pulli ends a letter: no conjunct
+        {"ஸ்ரீநிவாசன் க்ஷேத்ரபாலன் ஐயர்", "ஸ்ரீ. க்ஷே. ஐயர்"}, // but for the two it writes as one
+        {"க்ஷமா ஸ்ரீ", "க்ஷ. ஸ்ரீ"},
         {"శ్రీనివాస రావు", "శ్రీ. రావు"},               // Telugu
         {"వెంకట లక్ష్మి", "వెం. లక్ష్మి"},
         {"ক্ষিতীশ চন্দ্র রায়", "ক্ষি. চ. রায়"},        // Bengali

@@ -11,7 +11,9 @@
 
 #include <QDir>
 #include <QImage>
+#include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -70,9 +72,11 @@ struct ToolRun {
 
 // Runs the tool; with a file size limit (bytes), under that limit, the
 // limit's signal as a new process gets it.
-ToolRun runTool(const QStringList& arguments, std::optional<rlim_t> fileSizeLimit = std::nullopt)
+ToolRun runTool(const QStringList& arguments, std::optional<rlim_t> fileSizeLimit = std::nullopt,
+               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess run;
+    run.setProcessEnvironment(environment);
     if (fileSizeLimit)
         run.setChildProcessModifier([limit = *fileSizeLimit] {
             ::signal(SIGXFSZ, SIG_DFL);
@@ -412,6 +416,41 @@ TEST(RenderPagesRunTest, OnlyRegularFilesAreReplaced)
     EXPECT_GT(std::filesystem::file_size(out.filePath("pages.pdf").toStdString()), 1000u);
 }
 
+// A picture or a PDF the user made read-only is not replaced: the tool says
+// so, naming it, with exit 1 (of a PDF before any page is drawn). The drafts
+// a killed run left beside its files are removed by the next run; a user's
+// file of a like name stays.
+TEST(RenderPagesRunTest, AReadOnlyFileIsRefusedAndAKilledRunsDraftsRemoved)
+{
+    using namespace tarvik::testing;
+    for (const char* file : {"01-Basic.png", "pages.pdf"}) {
+        SCOPED_TRACE(file);
+        QTemporaryDir out;
+        ASSERT_TRUE(out.isValid());
+        const std::string path = out.filePath(file).toStdString();
+        std::ofstream(path) << "mine";
+        ::chmod(path.c_str(), 0444);
+        const std::string format = file == std::string("pages.pdf") ? "pdf" : "png";
+        const ToolRun run =
+            runTool(runArguments(false, {"--pages", "Basic", "--format", format, "--out", out.path().toStdString()}));
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("renderpages: cannot write " + path + ": it is read-only\n"), std::string::npos)
+            << run.err;
+        std::ifstream kept(path);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "mine");
+        EXPECT_EQ(DraftsIn(out.path().toStdString()), std::vector<std::string>{});
+    }
+
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    for (const char* draft : {"01-Basic.png.part-4711-Ab3dEf", "pages.pdf.part-4711-Cd5eFg"})
+        ASSERT_TRUE(LeaveAbandonedDraft(out.filePath(draft).toStdString()));
+    ASSERT_TRUE(LeaveAbandonedDraft(out.filePath("pages.pdf.part-backup").toStdString(), "the user's own"));
+    const ToolRun run = runTool(runArguments(false, {"--pages", "Basic", "--out", out.path().toStdString()}));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(DraftsIn(out.path().toStdString()), std::vector<std::string>{"pages.pdf.part-backup"});
+}
+
 // Under a limit on the size of the files it writes the tool says which file
 // was too large and exits 1; it is not ended by the limit's signal, and no
 // draft is left.
@@ -460,4 +499,70 @@ TEST(RenderPagesRunTest, AnnualChartsBeforeTheBirthAreLeftOutAndTold)
     EXPECT_EQ(pngs.size(), static_cast<qsizetype>(all.size()) - 3);
     EXPECT_TRUE(pngs.filter(QStringLiteral("VP")).isEmpty()) << pngs.join(u' ').toStdString();
     EXPECT_EQ(pdfPageTexts(QDir(out.path()).filePath("pages.pdf")).size(), pngs.size());
+}
+
+// A run whose letters no installed font has is refused before anything is
+// drawn, naming the script and the Debian package with a font for it: with
+// no font at all (a font configuration that names no folder), and with the
+// Latin one only, for the Hindi pages and for names typed in other scripts.
+TEST(RenderPagesRunTest, LettersNoInstalledFontHasRefuseTheRun)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QDir folder(scratch.path());
+    const auto configuration = [&](const char* name, const QString& fonts) {
+        const QString file = folder.filePath(QString::fromLatin1(name) + ".conf");
+        std::ofstream(file.toStdString())
+            << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n"
+            << (fonts.isEmpty() ? "" : "  <dir>" + fonts.toStdString() + "</dir>\n")
+            << "  <cachedir>" << folder.filePath(QStringLiteral("cache")).toStdString() << "</cachedir>\n</fontconfig>\n";
+        return file;
+    };
+    // Debian's Noto Sans, the Latin face of the English pages (fonts-noto-core).
+    const QString latinFolder = folder.filePath(QStringLiteral("latin"));
+    ASSERT_TRUE(QDir().mkpath(latinFolder));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"),
+                            QDir(latinFolder).filePath(QStringLiteral("NotoSans-Regular.ttf"))));
+    const QString none = configuration("none", {});
+    const QString latin = configuration("latin", latinFolder);
+
+    const struct {
+        const char* what;
+        QString fonts;
+        std::vector<std::string> options;
+        const char* script;    // the letters named; none when the run is drawn
+        const char* package;
+    } cases[] = {
+        {"Hindi, no font", none, {"--lang", "hi"}, "Devanagari", "fonts-noto-core"},
+        {"English, no font", none, {"--lang", "en"}, "Latin", "fonts-noto-core"},
+        {"Hindi, Latin only", latin, {"--lang", "hi"}, "Devanagari", "fonts-noto-core"},
+        {"English, Latin only", latin, {"--lang", "en"}, nullptr, nullptr},
+        {"a Tamil name", latin, {"--lang", "en", "--name", "சுப்புலட்சுமி"}, "Tamil", "fonts-noto-core"},
+        {"a Chinese father", latin, {"--lang", "en", "--father", "李小龍"}, "Chinese (Han)", "fonts-noto-cjk"},
+        {"a match's Bengali girl", latin, with({"--lang", "en", "--girl-name", "সুমিতা"}, GirlBirth), "Bengali",
+         "fonts-noto-core"},
+    };
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString out = folder.filePath(QStringLiteral("out%1").arg(++run));
+        QStringList arguments;
+        for (const std::string& a : with(Birth, with(c.options, {"--pages", "Basic", "--out", out.toStdString()})))
+            arguments << QString::fromStdString(a);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("FONTCONFIG_FILE"), c.fonts);
+        const ToolRun result = runTool(arguments, std::nullopt, environment);
+        if (!c.script) {
+            EXPECT_EQ(result.exitCode, 0) << result.err;
+            EXPECT_TRUE(QFile::exists(QDir(out).filePath(QStringLiteral("pages.pdf"))));
+            continue;
+        }
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_NE(result.err.find(std::string("renderpages: No installed font has the ") + c.script + " letters"),
+                  std::string::npos)
+            << result.err;
+        EXPECT_NE(result.err.find(std::string("Install the Debian package ") + c.package), std::string::npos)
+            << result.err;
+        EXPECT_FALSE(QDir(out).exists()) << "drawn all the same";
+    }
 }

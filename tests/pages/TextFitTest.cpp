@@ -1,6 +1,6 @@
-// Typed texts in the room a page gives them: smaller down to a floor, then
-// on two lines, then with initials, then cut with an ellipsis; never wider
-// than the room, never smaller than the floor. On the recording surface a
+// Typed texts in the room a page gives them: on two lines where one is too
+// wide, then smaller down to a floor, then with initials, then cut with an
+// ellipsis; never wider than the room, never smaller than the floor. On the recording surface a
 // letter is 10 twips wide per point, a line 20 twips high per point.
 
 #include "pages/RecordingSurface.h"
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace tarvik;
@@ -26,7 +27,8 @@ TEST(TextFit, SmallerThenTwoLinesThenInitialsThenCut)
         bool whole;
     } cases[] = {
         {"fits as it is", "Asha Rao", 800, 1000, {"Asha Rao"}, 10, true},
-        {"a size smaller", "Asha Rao", 640, 1000, {"Asha Rao"}, 8, true},
+        {"two lines before a size smaller", "Asha Rao", 640, 1000, {"Asha", "Rao"}, 10, true},
+        {"a size smaller where there is room for one line", "Asha Rao", 640, 200, {"Asha Rao"}, 8, true},
         {"two lines, as even as the words allow", "Ramachandra Venkatesh Kulkarni", 1600, 1000,
          {"Ramachandra", "Venkatesh Kulkarni"}, 8.75, true},
         {"two lines at the floor", "Ramachandra Venkatesh Kulkarni Iyengar", 1500, 1000,
@@ -52,6 +54,76 @@ TEST(TextFit, SmallerThenTwoLinesThenInitialsThenCut)
         for (const std::string& line : f.lines)
             EXPECT_LE(s.TextWidth(line), c.width) << line;
         EXPECT_LE(f.Height(), c.height);
+    }
+}
+
+// Texts of one kind in rooms alike: a text that needs more room than one
+// line never stands smaller than a longer one, which takes two lines at the
+// size; it shrinks only where two lines at the size do not hold it either.
+TEST(TextFit, ALongerTextNeverStandsLargerThanAShorterOne)
+{
+    RecordingSurface s;
+    double lastSize = 10;
+    std::size_t lastLines = 1;
+    std::string place = "Ab";
+    for (int words = 2; words <= 30; ++words) {
+        place += " Cdefg";
+        SCOPED_TRACE(place);
+        const FittedText f = FitTypedText(s, place, 1400, 10, 7);
+        if (!f.whole)
+            break;   // past two lines at the floor: initials, one of the fits after
+        EXPECT_LE(f.size, lastSize);
+        EXPECT_TRUE(f.lines.size() >= lastLines || f.size < lastSize) << "fewer lines only at a smaller size";
+        if (f.size < 10) {
+            EXPECT_EQ(f.lines.size(), 2u) << "shrinks only where two lines at the size would not hold it";
+        }
+        lastSize = f.size;
+        lastLines = f.lines.size();
+    }
+    EXPECT_LT(lastSize, 10) << "the longest needs a smaller size";
+}
+
+// A surface that counts the letters it measures: the work of a fit.
+class CountingSurface : public RecordingSurface {
+public:
+    std::size_t measured = 0;
+    double TextWidth(std::string_view text) override
+    {
+        measured += text.size();
+        return RecordingSurface::TextWidth(text);
+    }
+};
+
+// A text of thousands of short words is fitted in a number of measures that
+// does not grow with its words: the letters measured grow as the text, not
+// as the text times its words, whatever the fit ends in (two lines at the
+// size, smaller, cut short).
+TEST(TextFit, ATextOfManyWordsIsFittedInWorkAsItsLength)
+{
+    const auto shortWords = [](std::size_t letters) {
+        std::string text;
+        for (std::size_t i = 0; i < letters / 2; ++i)
+            text.append(i > 0 ? " " : "").append({static_cast<char>('a' + i % 26), static_cast<char>('a' + i / 26 % 26)});
+        return text;
+    };
+    for (const double room : {0.8, 0.45, 0.3, 0.01}) {
+        SCOPED_TRACE(room);
+        double perLetter[2] = {};
+        for (const std::size_t letters : {2000u, 16000u}) {
+            const std::string text = shortWords(letters);
+            CountingSurface s;
+            // room: the share of the text's one-line width at the size.
+            s.Font.Size = 10;
+            const double width = room * s.TextWidth(text);
+            s.measured = 0;
+            const FittedText f = FitTypedText(s, text, width, 10, 7);
+            s.Font.Size = f.size;
+            for (const std::string& line : f.lines)
+                EXPECT_LE(s.TextWidth(line), width);
+            perLetter[letters == 2000u ? 0 : 1] = static_cast<double>(s.measured) / static_cast<double>(text.size());
+        }
+        EXPECT_LT(perLetter[0], 60);
+        EXPECT_LT(perLetter[1], 1.25 * perLetter[0]) << "work per letter does not grow with the words";
     }
 }
 

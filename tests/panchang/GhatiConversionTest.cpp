@@ -67,20 +67,66 @@ class GhatiConversionTest : public CalcTest {};
 
 TEST_F(GhatiConversionTest, AClockTimeTakenToGhatisAndBackIsItself)
 {
-    // A day whose sunrise comes earlier than the day before's is shorter
-    // than 60 ghatis, and its first minutes after midnight share their
-    // ghatis with the last minutes of the date: the grid starts after them.
-    for (const Person& person : People) {
+    // Every second of the first and last quarter hours of the date and a
+    // second in every 37 between: the ghatis shown (cut to the vipala) and
+    // the sunrise they count from give the same second back. Near midnight,
+    // on a date whose sunrise comes earlier than the day before's, one count
+    // of ghatis names a moment just after midnight (from the day before's
+    // sunrise) and one just before the next (from the date's): the start
+    // tells them apart.
+    std::vector<Person> people(std::begin(People), std::end(People));
+    people.push_back({"London at the equinox", At(20, 3, 2020, 51, 30, "N", 0, 7, "W", 0)});
+    people.push_back({"Delhi on 1 January 2020", DelhiBirth(1, 1, 2020)});
+    people.push_back({"Tromso under the midnight sun", At(21, 6, 2020, 69, 39, "N", 18, 57, "E", 15)});
+    people.push_back({"Tromso in the polar night", At(21, 12, 2020, 69, 39, "N", 18, 57, "E", 15)});
+    people.push_back({"66N00 33E00, a sunrise the evening before", At(20, 6, 2000, 66, 0, "N", 33, 0, "E", 30)});
+    people.push_back({"66N20 150W00, a sunset after midnight", At(5, 6, 2000, 66, 20, "N", 150, 0, "W", -135)});
+    for (const Person& person : people) {
         SCOPED_TRACE(person.what);
-        for (int s = 3 * 60 + 17; s < 86400; s += 7 * 60 + 13) {
+        int wrong = 0;
+        for (int s = 0; s < 86400; s += (s < 900 || s >= 86400 - 900) ? 1 : 37) {
             const ClockTime t{s / 3600, s / 60 % 60, s % 60};
-            const double ghatis = IshtkaalOfClockTime(person.birth, Hours(t));
-            ASSERT_GE(ghatis, 0);
-            ASSERT_LT(ghatis, 61);
-            ASSERT_EQ(ClockTimeOfGhatis(person.birth, Recombined(ghatis)), t)
-                << t.hour << ":" << t.minute << ":" << t.second << " is " << ghatis << " ghatis";
+            const GhatiCount count = GhatiCountOfClockTime(person.birth, Hours(t));
+            ASSERT_GE(count.ghati, 0);
+            ASSERT_LT(count.ghati, 61);
+            EXPECT_EQ(IshtkaalOfClockTime(person.birth, Hours(t)), count.ghati);
+            const ClockTime back = ClockTimeOfGhatis(person.birth, Recombined(count.ghati), count.start);
+            if (back != t && ++wrong <= 5)
+                ADD_FAILURE() << t.hour << ":" << t.minute << ":" << t.second << " is " << count.ghati
+                              << " ghatis, back " << back.hour << ":" << back.minute << ":" << back.second;
         }
+        EXPECT_EQ(wrong, 0);
     }
+}
+
+TEST_F(GhatiConversionTest, MidnightComesBackAsMidnight)
+{
+    // Delhi 1 January 2020: midnight is 41:52:50 from the sunrise of the
+    // day before, which came 18 s earlier than the date's; London 20 March
+    // 2020: its sunrise came 2 min 17 s earlier than the day before's, so
+    // 23:57:43 is as many ghatis from it as midnight from the day before's.
+    const struct {
+        const char* what;
+        BirthRecord birth;
+        const char* ghatis;
+    } cases[] = {
+        {"Delhi", At(1, 1, 2020, 28, 39, "N", 77, 13, "E", 82.5), "41:52:50"},
+        {"London", At(20, 3, 2020, 51, 30, "N", 0, 7, "W", 0), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GhatiCount midnight = GhatiCountOfClockTime(c.birth, 0);
+        if (c.ghatis) {
+            EXPECT_EQ(IshtkaalText(midnight.ghati, OutputRun().Choices()), c.ghatis);
+        }
+        EXPECT_EQ(ClockTimeOfGhatis(c.birth, Recombined(midnight.ghati), midnight.start), (ClockTime{0, 0, 0}));
+        // The last seconds of the date keep their own.
+        const GhatiCount late = GhatiCountOfClockTime(c.birth, 24 - 1.0 / 3600);
+        EXPECT_EQ(ClockTimeOfGhatis(c.birth, Recombined(late.ghati), late.start), (ClockTime{23, 59, 59}));
+    }
+    // Without a start the Delhi count has one moment of the date.
+    const BirthRecord delhi = At(1, 1, 2020, 28, 39, "N", 77, 13, "E", 82.5);
+    EXPECT_EQ(ClockTimeOfGhatis(delhi, Recombined(IshtkaalOfClockTime(delhi, 0))), (ClockTime{0, 0, 0}));
 }
 
 TEST_F(GhatiConversionTest, GhatisTakenToAClockTimeAndBackLoseNothingButTheCutVipalas)
@@ -271,6 +317,14 @@ TEST_F(GhatiConversionTest, SunriseAndSunsetInZoneTime)
         EXPECT_NEAR(hoursOf(day.sunrise), c.sunrise, 3 / 60.0) << day.sunrise;
         EXPECT_NEAR(hoursOf(day.sunset), c.sunset, 3 / 60.0) << day.sunset;
     }
+    // Near the midnight sun a sunrise the evening before or a sunset after
+    // the next midnight says on which day (as the Basic page does).
+    const GhatiPanchang early = GhatiDayOf(At(20, 6, 2000, 66, 0, "N", 33, 0, "E", 30));
+    EXPECT_EQ(early.sunrise, "23:50:04 (-1)");
+    EXPECT_EQ(early.sunset, "23:49:35");
+    const GhatiPanchang late = GhatiDayOf(At(5, 6, 2000, 66, 20, "N", 150, 0, "W", -135));
+    EXPECT_EQ(late.sunrise, "01:48:14");
+    EXPECT_EQ(late.sunset, "00:14:03 (+1)");
 }
 
 TEST_F(GhatiConversionTest, LeavesNativeAndTheChartAsTheyWere)

@@ -15,14 +15,21 @@
 #include "pages/PainterSurface.h"
 #include "ReadingPagesFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <optional>
 #include <tuple>
 
 using namespace tarvik;
@@ -81,6 +88,114 @@ std::string ExtractedText(const QString& pdf, int page = 0)
     return QString::fromUtf8(tool.readAllStandardOutput()).simplified().toStdString();
 }
 
+
+// The output of a program, or none when it could not be run or failed.
+std::optional<QString> OutputOf(const QString& program, const QStringList& arguments,
+                                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess tool;
+    tool.setProcessEnvironment(environment);
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(120000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// pdf.js as pinned by tools/pdftext (package.json and its lock), installed
+// with npm ci into the build's folder pdftext/ when that lock is not the one
+// installed there: that folder's node_modules. Empty when node is not
+// installed; the reason when the install failed.
+struct PdfJs {
+    QString modules;
+    std::string problem;
+};
+PdfJs InstallPdfJs()
+{
+    PdfJs pdfjs;
+    if (QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty())
+        return pdfjs;
+    const QString npm = QStandardPaths::findExecutable(QStringLiteral("npm"));
+    const char* bin = std::getenv("TARVIK_BIN_DIR");
+    const char* sources = std::getenv("TARVIK_SOURCE_DIR");
+    if (!bin || !sources) {
+        pdfjs.problem = "TARVIK_BIN_DIR and TARVIK_SOURCE_DIR are not set";
+        return pdfjs;
+    }
+    const QDir from(QString::fromUtf8(sources) + QStringLiteral("/tools/pdftext"));
+    const QDir into(QString::fromUtf8(bin) + QStringLiteral("/../pdftext"));
+    QDir().mkpath(into.path());
+    auto contents = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray lock = contents(from.filePath(QStringLiteral("package-lock.json")));
+    if (lock.isEmpty()) {
+        pdfjs.problem = "tools/pdftext/package-lock.json cannot be read";
+        return pdfjs;
+    }
+    if (contents(into.filePath(QStringLiteral("installed-lock.json"))) != lock ||
+        !QFile::exists(into.filePath(QStringLiteral("node_modules/pdfjs-dist/package.json")))) {
+        for (const char* name : {"package.json", "package-lock.json"}) {
+            QFile::remove(into.filePath(QLatin1String(name)));
+            QFile::copy(from.filePath(QLatin1String(name)), into.filePath(QLatin1String(name)));
+        }
+        QProcess install;
+        install.setWorkingDirectory(into.path());
+        install.start(npm.isEmpty() ? QStringLiteral("npm") : npm,
+                      {QStringLiteral("ci"), QStringLiteral("--ignore-scripts"), QStringLiteral("--no-audit"),
+                       QStringLiteral("--no-fund")});
+        if (!install.waitForFinished(600000) || install.exitStatus() != QProcess::NormalExit ||
+            install.exitCode() != 0) {
+            pdfjs.problem = "npm ci in " + into.path().toStdString() + " failed: " +
+                            install.readAllStandardError().toStdString();
+            return pdfjs;
+        }
+        QFile stamp(into.filePath(QStringLiteral("installed-lock.json")));
+        if (!stamp.open(QIODevice::WriteOnly | QIODevice::Truncate) || stamp.write(lock) != lock.size()) {
+            pdfjs.problem = "cannot write " + stamp.fileName().toStdString();
+            return pdfjs;
+        }
+    }
+    pdfjs.modules = into.filePath(QStringLiteral("node_modules"));
+    return pdfjs;
+}
+
+// The text of a PDF as a reader finds it: poppler (pdftotext), MuPDF
+// (mutool draw -F txt), pdf.js (tools/pdftext/pdftext.mjs).
+std::optional<QString> ReadByPoppler(const QString& pdf)
+{
+    return OutputOf(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+}
+std::optional<QString> ReadByMuPdf(const QString& pdf)
+{
+    return OutputOf(QStringLiteral("mutool"), {QStringLiteral("draw"), QStringLiteral("-q"), QStringLiteral("-F"),
+                                               QStringLiteral("txt"), QStringLiteral("-o"), QStringLiteral("-"), pdf});
+}
+std::optional<QString> ReadByPdfJs(const QString& pdf, const QString& modules)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("NODE_MODULES"), modules);
+    return OutputOf(QStringLiteral("node"),
+                    {QString::fromUtf8(std::getenv("TARVIK_SOURCE_DIR")) + QStringLiteral("/tools/pdftext/pdftext.mjs"), pdf},
+                    environment);
+}
+
+// The script a word is written in, as the counts of the readers name it.
+std::string ScriptOf(const QString& word)
+{
+    static const std::map<QChar::Script, const char*> names = {
+        {QChar::Script_Devanagari, "Devanagari"}, {QChar::Script_Bengali, "Bengali"},
+        {QChar::Script_Gurmukhi, "Gurmukhi"},     {QChar::Script_Gujarati, "Gujarati"},
+        {QChar::Script_Oriya, "Odia"},            {QChar::Script_Tamil, "Tamil"},
+        {QChar::Script_Telugu, "Telugu"},         {QChar::Script_Kannada, "Kannada"},
+        {QChar::Script_Malayalam, "Malayalam"},   {QChar::Script_Arabic, "Arabic"},
+        {QChar::Script_Thaana, "Thaana"}};
+    for (QChar c : word)
+        if (const auto it = names.find(c.script()); it != names.end())
+            return it->second;
+    return "Latin";
+}
+
 // A rule of a drawn page: a thin line of ink some millimetres long with
 // paper beside it, as the tables' rules, the boxes' sides and the
 // underlines leave, and not a glyph's headline or stem, which have the
@@ -95,7 +210,11 @@ std::vector<Rule> RulesOf(const QImage& gray)
     // Horizontal rules from 4 mm, vertical ones from 5 mm: no stem of a
     // letter reaches that, nor the feet of two letters that touch.
     constexpr int LeastAcross = 16, LeastDown = 20;
-    constexpr int Beside = 3;   // pixels from the line where paper shows
+    // Paper shows 3 and 4 pixels from the line: a glyph's headline, one
+    // pixel higher or lower in one picture (poppler draws the glyphs of a
+    // Type 3 font, the syllables of the text layer, on whole pixels), has
+    // its letters within that reach in both.
+    constexpr int Beside = 3;
     std::vector<Rule> rules;
     auto inked = [&](bool across, int along, int at) {
         const int x = across ? along : at;
@@ -114,7 +233,7 @@ std::vector<Rule> RulesOf(const QImage& gray)
                 if (i - from >= least) {
                     int paper = 0;
                     for (int j = from; j < i; ++j)
-                        paper += !inked(across, j, at + Beside);
+                        paper += !inked(across, j, at + Beside) && !inked(across, j, at + Beside + 1);
                     if (paper * 5 >= (i - from) * 4)
                         rules.push_back({across, at, from, i});
                 }
@@ -370,3 +489,83 @@ TEST_F(PdfText, PdfLooksLikeThePreview)
 }
 
 } // namespace
+
+namespace {
+
+// Names typed in the scripts of India and in Arabic letters.
+class PdfReaders : public PdfText {
+protected:
+    void SetUp() override
+    {
+        PdfText::SetUp();
+        Native().Name = "சுப்பிரமணியம் ஸ்ரீநிவாசன்";
+        Native().Place = "القاهرة الجديدة";
+        Native().Country = "ഇന്ത്യ";
+        Births().Father = "వెంకట రామారావు";
+        Births().Mother = "ସୁବ୍ରତା ମହାପାତ୍ର";
+        Births().Grandfather = "রবীন্দ্রনাথ ঠাকুর";
+        Births().Gotra = "ಕಾಶ್ಯಪ ગુજરાતી ਕਿਰਪਾਲ";
+    }
+};
+
+} // namespace
+
+// The Basic page and a prediction page in both languages, with names typed
+// in eight scripts of India and in Arabic letters: every word printed is
+// found whole, as typed, by poppler (pdftotext), MuPDF (mutool) and pdf.js
+// (the reader of Firefox, as pinned by tools/pdftext); pdf.js is left out,
+// and said so, only where node is not installed. pdf.js joins the words of
+// a right-to-left text without the blank between them (it adds a blank only
+// where the text moves on to the right): such a word it finds within the
+// words it joined.
+TEST_F(PdfReaders, EveryWordIsFoundByEveryReader)
+{
+    const PdfJs pdfjs = InstallPdfJs();
+    ASSERT_EQ(pdfjs.problem, "");
+    if (pdfjs.modules.isEmpty())
+        std::cout << "pdf.js is not read: node is not installed\n";
+    const QRegularExpression directionMarks(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"));
+    for (bool hindi : {false, true}) {
+        SCOPED_TRACE(hindi ? "hi" : "en");
+        ApplyDisplayConventions(hindi);
+        const QString pdf = file(hindi ? "readers-hi.pdf" : "readers-en.pdf");
+        std::map<QString, int> printed;
+        {
+            RecordingPdf surface(pdf.toStdString());
+            printRun(surface, {"Basic", "GenPage1"});
+            ASSERT_TRUE(surface.Finish());
+            for (const Printed& p : surface.printed)
+                for (const QString& word : QString::fromStdString(p.text).split(u' ', Qt::SkipEmptyParts))
+                    ++printed[word];
+        }
+        EXPECT_GT(printed.size(), 200u);
+        std::vector<std::pair<std::string, std::optional<QString>>> readers = {
+            {"poppler", ReadByPoppler(pdf)}, {"MuPDF", ReadByMuPdf(pdf)}};
+        if (!pdfjs.modules.isEmpty())
+            readers.emplace_back("pdf.js", ReadByPdfJs(pdf, pdfjs.modules));
+        for (const auto& [reader, read] : readers) {
+            ASSERT_TRUE(read) << reader << " could not read " << pdf.toStdString();
+            const QString text = QString(*read).remove(directionMarks);
+            std::map<QString, int> found;
+            for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                ++found[word];
+            std::map<std::string, std::pair<int, int>> counts;   // by script: found, printed
+            std::string missing;
+            for (const auto& [word, times] : printed) {
+                int foundTimes = std::min(times, found[word]);
+                if (reader == "pdf.js" && word.isRightToLeft())
+                    foundTimes = std::min(times, static_cast<int>(text.count(word)));
+                auto& [f, p] = counts[ScriptOf(word)];
+                f += foundTimes;
+                p += times;
+                if (foundTimes < times)
+                    missing += " " + word.toStdString();
+            }
+            std::string summary;
+            for (const auto& [script, c] : counts)
+                summary += " " + script + " " + std::to_string(c.first) + "/" + std::to_string(c.second);
+            std::cout << (hindi ? "hi " : "en ") << reader << ":" << summary << "\n";
+            EXPECT_EQ(missing, "") << reader << " misses these words;" << summary;
+        }
+    }
+}

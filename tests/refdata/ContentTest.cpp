@@ -1,11 +1,15 @@
 #include "RefdataFixture.h"
 
 #include "refdata/Places.h"
+#include "refdata/UserCopy.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -335,7 +339,7 @@ TEST_F(Content, TheNamesPeopleWriteFindTheTownMeantFirst)
     ASSERT_TRUE(india);
     const Bearers bearers(india->countryId);
     const std::pair<const char*, const char*> cases[] = {
-        {"Siliguri", "Shiliguri"},       {"Darjeeling", "Darjiling"},    {"Hazaribagh", "Hazaribag"},
+        {"Siliguri", "Siliguri"},       {"Darjeeling", "Darjiling"},    {"Hazaribagh", "Hazaribagh"},
         {"Ferozepur", "Firozpur"},       {"Purnea", "Purnia"},           {"Margao", "Madgaon"},
         {"Madgaon", "Madgaon"},          {"Calcutta", "Kolkata"},        {"Madras", "Chennai"},
         {"Poona", "Pune"},               {"Baroda", "Vadodara"},         {"Trivandrum", "Thiruvananthapuram"},
@@ -344,11 +348,11 @@ TEST_F(Content, TheNamesPeopleWriteFindTheTownMeantFirst)
         {"Calicut", "Kozhikode"},        {"Simla", "Shimla"},            {"Gurgaon", "Gurgaon"},
         {"Gurugram", "Gurgaon"},         {"Allahabad", "Allahabad"},     {"Prayagraj", "Allahabad"},
         {"Mysuru", "Mysore"},            {"Mangaluru", "Mangalore"},     {"Belagavi", "Belgaum"},
-        {"Pondicherry", "Puducherry"},   {"Pondy", "Puducherry"},        {"Vizag", "Vishakhapatnam"},
-        {"Visakhapatnam", "Vishakhapatnam"}, {"Gandhinagar", "Ghandinagar"}, {"Bombay", "Mumbai"},
+        {"Pondicherry", "Puducherry"},   {"Pondy", "Puducherry"},        {"Vizag", "Visakhapatnam"},
+        {"Visakhapatnam", "Visakhapatnam"}, {"Gandhinagar", "Gandhinagar"}, {"Bombay", "Mumbai"},
         {"Bengaluru", "Bangalore"},      {"Trichy", "Tiruchirappalli"},  {"Tanjore", "Thanjavur"},
         {"Gauhati", "Guwahati"},         {"Bhubaneswar", "Bhubaneshwar"}, {"Cawnpore", "Kanpur"},
-        {"Nashik", "Nasik"},             {"Tuticorin", "Thoothukudi"},   {"Quilon", "Kollam"},
+        {"Nashik", "Nashik"},             {"Tuticorin", "Thoothukudi"},   {"Quilon", "Kollam"},
         {"Alappuzha", "Alleppey"},       {"Thrissur", "Trichur"},        {"Chhatrapati Sambhajinagar", "Aurangabad (Maharashtra)"},
         // Names several towns bear: the large town first.
         {"Kota", "Kota (Rajasthan)"},    {"Aurangabad", "Aurangabad (Maharashtra)"},
@@ -362,10 +366,14 @@ TEST_F(Content, TheNamesPeopleWriteFindTheTownMeantFirst)
         ASSERT_FALSE(found.empty()) << typed << " finds nothing";
         EXPECT_EQ(found.front(), meant) << typed;
     }
-    // An alternate name the gazetteer gives a place is left to the place
-    // that bears it as its own: New Delhi stays New Delhi's alone.
+    // An other name that a place within a few kilometres bears as its own
+    // names that place, a part of the city: New Delhi stays New Delhi's
+    // alone. Farther away it is shared, the largest first.
     EXPECT_EQ(bearers.Of("New Delhi"), std::vector<std::string>{"New Delhi"});
-    EXPECT_EQ(bearers.Of("Surat"), std::vector<std::string>{"Surat"});
+    EXPECT_EQ(bearers.Of("Surat"), (std::vector<std::string>{"Surat", "Jalalpur (Gujarat)"}));
+    // The 2013 spelling of a place the newer set respells stays an other name.
+    for (const char* older : {"Ghandinagar", "Nasik", "Vishakhapatnam", "Shiliguri"})
+        EXPECT_EQ(bearers.Of(older).size(), 1u) << older;
 }
 
 // Every capital of an Indian state or union territory, by the name people
@@ -377,10 +385,10 @@ TEST_F(Content, CapitalsOfIndianStatesAndTerritories)
     const Bearers bearers(india->countryId);
     // The name typed, then the place as the lists show it.
     const AtlasPlace capitals[] = {
-        {"Amaravati", "Amaravati", "16N30", "80E30"},        {"Itanagar", "Itanagar", "27N05", "93E36"},
+        {"Itanagar", "Itanagar", "27N05", "93E36"},
         {"Dispur", "Dispur", "26N08", "91E48"},              {"Patna", "Patna", "25N36", "85E07"},
         {"Raipur", "Raipur (Chhattisgarh)", "21N13", "81E37"}, {"Panaji", "Panaji", "15N29", "73E49"},
-        {"Gandhinagar", "Ghandinagar", "23N13", "72E40"},    {"Chandigarh", "Chandigarh", "30N44", "76E47"},
+        {"Gandhinagar", "Gandhinagar", "23N13", "72E40"},    {"Chandigarh", "Chandigarh", "30N44", "76E47"},
         {"Shimla", "Shimla", "31N06", "77E09"},              {"Ranchi", "Ranchi", "23N20", "85E20"},
         {"Bengaluru", "Bangalore", "12N58", "77E35"},        {"Thiruvananthapuram", "Thiruvananthapuram", "8N29", "76E56"},
         {"Bhopal", "Bhopal", "23N15", "77E24"},              {"Mumbai", "Mumbai", "19N04", "72E52"},
@@ -404,6 +412,10 @@ TEST_F(Content, CapitalsOfIndianStatesAndTerritories)
         inIndia.push_back({"India", c.place, c.latitude, c.longitude});
     }
     expectPlaces(inIndia);
+    // Amravati, Maharashtra, a city of 650,000, is also written Amaravati:
+    // the name is shared, and the new capital of Andhra Pradesh follows it.
+    EXPECT_EQ(bearers.Of("Amaravati"), (std::vector<std::string>{"Amravati", "Amaravati"}));
+    expectPlaces(std::vector<AtlasPlace>{{"India", "Amaravati", "16N30", "80E30"}});
 }
 
 // Every place of 15,000 or more people that the gazetteer lists is in the
@@ -433,6 +445,293 @@ TEST_F(Content, EveryTownOfTheGazetteerIsInTheAtlas)
     }
     EXPECT_EQ(missing, 0u);
     EXPECT_GT(rows, 25000u);
+}
+
+// The fields of a line of a CSV file of the atlas's sources.
+std::vector<std::string> CsvFields(const std::string& line)
+{
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"')
+            fields.back() += line[++i];
+        else if (c == '"')
+            quoted = !quoted;
+        else if (c == ',' && !quoted)
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    return fields;
+}
+
+std::vector<std::vector<std::string>> CsvRows(const std::string& file)
+{
+    std::ifstream in(SourceDir() + "/data/places/" + file);
+    std::vector<std::vector<std::string>> rows;
+    std::string line;
+    std::getline(in, line);   // the header
+    while (std::getline(in, line))
+        rows.push_back(CsvFields(line));
+    return rows;
+}
+
+// A name as the lists compare it: its letters alone, in small letters.
+std::string Letters(const std::string& name)
+{
+    std::string letters;
+    for (char c : name)
+        if (std::isalpha(static_cast<unsigned char>(c)))
+            letters += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return letters;
+}
+
+// Kilometres between a place's stored coordinates and a point in degrees.
+double KilometresFrom(long long placeId, double latitude, double longitude)
+{
+    Recordset place(DatDatabase(), "select Latitude, Longitude from Places where [Place ID] = ?", {placeId});
+    const double lat = Degrees(place.Field(0).Text(), 'N', 'S', 90);
+    const double lon = Degrees(place.Field(1).Text(), 'E', 'W', 180);
+    const double east = (lon - longitude) * std::cos((lat + latitude) / 2 * M_PI / 180);
+    return 111.2 * std::hypot(lat - latitude, east);
+}
+
+// A city's everyday name, that the gazetteer records as one of its names,
+// is the city's even where a small place bears it as its own: the name is
+// shared, the city first.
+TEST_F(Content, ACitysEverydayNameIsTheCitysFirst)
+{
+    const struct {
+        const char* zone;
+        const char* typed;
+        const char* city;
+        const char* smaller;   // a smaller place that bears it as its own
+    } cases[] = {
+        {"Germany", "Frankfurt", "Frankfurt am Main", "Frankfurt (Oder)"},
+        {"United Kingdom", "Newcastle", "Newcastle upon Tyne", "Newcastle"},
+        {"Japan", "Yokohama", "Yokohama (Kanagawa)", "Yokohama (Aomori)"},
+        {"Mexico (Mexico City)", "Puebla", "Puebla de Zaragoza", "Puebla"},
+        {"Russia (Moscow)", "Rostov", "Rostov-na-Donu", "Rostov"},
+        {"United States (New York)", "Washington", "Washington, D. C.", "Washington (Pennsylvania)"},
+        {"United States (New York)", "Flushing", "Queens", "Flushing"},
+        {"India", "Gandhinagar", "Gandhinagar", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const auto zone = FindCountryByName(c.zone);
+        ASSERT_TRUE(zone) << c.zone;
+        const std::vector<std::string> found = Bearers(zone->countryId).Of(c.typed);
+        ASSERT_FALSE(found.empty());
+        EXPECT_EQ(found.front(), c.city);
+        if (c.smaller) {
+            EXPECT_NE(std::find(found.begin(), found.end(), c.smaller), found.end());
+        }
+    }
+}
+
+// Other names that describe a place rather than name it are none of its
+// names: "India" and "Kerala" typed as places find no place of India.
+TEST_F(Content, DescriptionsAreNoOtherNames)
+{
+    Recordset names(DatDatabase(), "select [OtherName] from PlaceNames");
+    std::size_t descriptions = 0;
+    for (; !names.Eof(); names.MoveNext()) {
+        std::istringstream words(names.Field(0).Text());
+        std::vector<std::string> list{std::istream_iterator<std::string>(words), {}};
+        const bool ofOrThe = std::any_of(list.begin(), list.end(), [](const std::string& w) {
+            return Letters(w) == "of" || Letters(w) == "the";
+        });
+        if (list.size() >= 3 && ofOrThe && ++descriptions <= 10)
+            ADD_FAILURE() << names.Field(0).Text();
+    }
+    EXPECT_EQ(descriptions, 0u);
+    const auto india = FindCountryByName("India");
+    ASSERT_TRUE(india);
+    for (const char* typed : {"India", "Kerala"})
+        EXPECT_EQ(Bearers(india->countryId).Of(typed), std::vector<std::string>{}) << typed;
+}
+
+// Where the newer gazetteer respells a place, the lists show the newer
+// spelling; the place keeps its id and coordinates, and the older spelling
+// stays an other name.
+TEST_F(Content, TheNewerSpellingIsShownAndTheOlderKept)
+{
+    const struct {
+        long long id;
+        const char* shown;
+        const char* older;
+        const char* latitude;
+        const char* longitude;
+    } cases[] = {
+        {1271715, "Gandhinagar", "Ghandinagar", "23N13", "72E40"},
+        {1253102, "Visakhapatnam", "Vishakhapatnam", "17N41", "83E12"},
+        {1848354, "Yokohama (Kanagawa)", "Yokohama-shi", "35N26", "139E38"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Recordset place(DatDatabase(), "select PlaceName, Latitude, Longitude from Places where [Place ID] = ?",
+                        {c.id});
+        ASSERT_FALSE(place.Eof());
+        EXPECT_EQ(place.Field(0).Text(), c.shown);
+        EXPECT_EQ(place.Field(1).Text(), c.latitude);
+        EXPECT_EQ(place.Field(2).Text(), c.longitude);
+        Recordset older(DatDatabase(), "select 1 from PlaceNames where [Place ID] = ? and OtherName = ?",
+                        {c.id, std::string(c.older)});
+        EXPECT_FALSE(older.Eof());
+    }
+}
+
+// Every seat of an Indian district (data/places/district-seats.csv: the
+// state, the district, the seat by its common name and the place of the
+// atlas that holds it) is that place: it bears the seat's name, as the lists
+// compare names, and lies in the seat's state.
+TEST_F(Content, EveryDistrictSeatOfIndiaIsInTheAtlas)
+{
+    const auto india = FindCountryByName("India");
+    ASSERT_TRUE(india);
+    std::map<long long, PlaceEntry> places;
+    for (const PlaceEntry& p : PlaceList(DatDatabase(), india->countryId))
+        places.emplace(p.placeId, p);
+    std::set<std::string> states;
+    const auto rows = CsvRows("district-seats.csv");
+    Statement division(DatDatabase(), "select Division from PlaceDivisions where [Place ID] = ?");
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.size(), 5u);
+        SCOPED_TRACE(row[2] + ", the seat of " + row[1] + ", " + row[0]);
+        states.insert(row[0]);
+        const auto at = places.find(std::stoll(row[3]));
+        ASSERT_NE(at, places.end());
+        const PlaceEntry& p = at->second;
+        EXPECT_EQ(p.name, row[4]);
+        bool bears = Letters(p.name.substr(0, p.name.find(" ("))) == Letters(row[2]);
+        for (const std::string& other : p.otherNames)
+            bears = bears || Letters(other) == Letters(row[2]);
+        EXPECT_TRUE(bears) << p.name;
+        division.Reset();
+        division.Bind(1, Value(p.placeId));
+        ASSERT_TRUE(division.Step());
+        EXPECT_EQ(division.Column(0).Text(), row[0]);
+    }
+    EXPECT_GE(rows.size(), 750u);
+    EXPECT_EQ(states.size(), 36u);
+}
+
+// The towns that neither GeoNames set holds, found by their common names
+// within 5 km of where they lie.
+TEST_F(Content, IndianTownsTheGazetteerLacksAreFound)
+{
+    const struct {
+        const char* typed;
+        double latitude, longitude;
+    } towns[] = {
+        {"Etah", 27.63, 78.67},       {"Ballia", 25.76, 84.15},        {"Sasaram", 24.95, 84.03},
+        {"Dharwad", 15.46, 75.01},    {"Mehsana", 23.60, 72.40},       {"Tenali", 16.24, 80.64},
+        {"Keonjhar", 21.63, 85.58},   {"Baripada", 21.93, 86.72},      {"Mhow", 22.55, 75.76},
+        {"Thodupuzha", 9.90, 76.72},  {"Paramakudi", 9.54, 78.59},     {"Chamarajanagar", 11.92, 76.94},
+    };
+    const auto india = FindCountryByName("India");
+    ASSERT_TRUE(india);
+    const std::vector<PlaceEntry> places = PlaceList(DatDatabase(), india->countryId);
+    for (const auto& t : towns) {
+        SCOPED_TRACE(t.typed);
+        bool found = false;
+        for (const PlaceEntry& p : places) {
+            bool bears = Letters(p.name.substr(0, p.name.find(" ("))) == Letters(t.typed);
+            for (const std::string& other : p.otherNames)
+                bears = bears || Letters(other) == Letters(t.typed);
+            found = found || (bears && KilometresFrom(p.placeId, t.latitude, t.longitude) <= 5);
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
+// The towns taken from the second source are numbered apart: above every
+// GeoNames id, below the ids of the users' own places; each is in India's
+// zone as its source file lists it.
+TEST_F(Content, TownsOfTheSecondSourceAreNumberedApart)
+{
+    const auto india = FindCountryByName("India");
+    ASSERT_TRUE(india);
+    const auto rows = CsvRows("added-places.csv");
+    ASSERT_GT(rows.size(), 500u);
+    Statement place(DatDatabase(), "select [Country ID], PlaceName, Latitude, Longitude from Places "
+                                   "where [Place ID] = ?");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row[3]);
+        const long long id = std::stoll(row[0]);
+        EXPECT_GT(id, FirstAddedPlaceId);
+        EXPECT_LT(id, FirstUserPlaceId);
+        place.Reset();
+        place.Bind(1, Value(id));
+        ASSERT_TRUE(place.Step());
+        EXPECT_EQ(place.Column(0).Int(), india->countryId);
+        EXPECT_EQ(place.Column(2).Text(), row[4]);
+        EXPECT_EQ(place.Column(3).Text(), row[5]);
+    }
+    Recordset others(DatDatabase(), "select count(*) from Places where [Place ID] > ?", {FirstAddedPlaceId});
+    EXPECT_EQ(static_cast<std::size_t>(others.Field(0).Int()), rows.size());
+}
+
+// Each place's first-level division, and the names people write for the
+// divisions after a place's name.
+TEST_F(Content, DivisionsOfPlacesAndTheirOtherNames)
+{
+    const struct {
+        const char* zone;
+        const char* place;
+        const char* division;
+    } places[] = {
+        {"India", "Kota (Rajasthan)", "Rajasthan"},
+        {"India", "Gorakhpur (Uttar Pradesh)", "Uttar Pradesh"},
+        {"India", "Aurangabad (Maharashtra)", "Maharashtra"},
+        {"United States (New York)", "Edison (New Jersey)", "New Jersey"},
+        {"United Kingdom", "Leicester", "England"},
+        {"United Arab Emirates", "Dubai", "Dubai"},
+        {"Canada (Toronto)", "Toronto", "Ontario"},
+    };
+    for (const auto& c : places) {
+        SCOPED_TRACE(c.place);
+        const auto zone = FindCountryByName(c.zone);
+        ASSERT_TRUE(zone) << c.zone;
+        const auto place = FindPlaceByName(zone->countryId, c.place);
+        ASSERT_TRUE(place);
+        Recordset division(DatDatabase(), "select Division from PlaceDivisions where [Place ID] = ?",
+                           {place->placeId});
+        ASSERT_FALSE(division.Eof());
+        EXPECT_EQ(division.Field(0).Text(), c.division);
+    }
+    Recordset counted(DatDatabase(), "select count(*) from PlaceDivisions d join Places p "
+                                     "on p.[Place ID] = d.[Place ID]");
+    EXPECT_GT(counted.Field(0).Int(), 150000);
+
+    const struct {
+        const char* country;
+        const char* other;
+        const char* division;
+    } names[] = {
+        {"India", "UP", "Uttar Pradesh"},       {"India", "MP", "Madhya Pradesh"},
+        {"India", "TN", "Tamil Nadu"},          {"India", "AP", "Andhra Pradesh"},
+        {"India", "J&K", "Jammu and Kashmir"},  {"India", "Orissa", "Odisha"},
+        {"India", "Uttaranchal", "Uttarakhand"}, {"United States", "NJ", "New Jersey"},
+        {"United States", "CA", "California"},  {"Canada", "ON", "Ontario"},
+        {"Canada", "BC", "British Columbia"},   {"Australia", "NSW", "New South Wales"},
+        {"United Kingdom", "NI", "Northern Ireland"},
+    };
+    for (const auto& n : names) {
+        Recordset found(DatDatabase(), "select Division from DivisionNames where Country = ? and OtherName = ?",
+                        {std::string(n.country), std::string(n.other)});
+        ASSERT_FALSE(found.Eof()) << n.other;
+        EXPECT_EQ(found.Field(0).Text(), n.division) << n.other;
+    }
+    // Every division named is a division of a place of that country's zones.
+    Recordset unknown(DatDatabase(),
+                      "select n.Country, n.Division from DivisionNames n where not exists ("
+                      "select 1 from PlaceDivisions d join Places p on p.[Place ID] = d.[Place ID] "
+                      "join Countries c on c.[Country ID] = p.[Country ID] where d.Division = n.Division "
+                      "and (c.Country = n.Country or c.Country like n.Country || ' (%'))");
+    for (; !unknown.Eof(); unknown.MoveNext())
+        ADD_FAILURE() << unknown.Field(0).Text() << ": " << unknown.Field(1).Text();
 }
 
 // Each figure belongs to a place of the atlas; most places have one.

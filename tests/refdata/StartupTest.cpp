@@ -167,23 +167,29 @@ TEST(DataDatabaseCopy, UserFolderFollowsXdg)
 }
 
 // An executable finds its databases in its own folder first, and an
-// installed one (<prefix>/bin) in <prefix>/share/tarvik.
+// installed one (<prefix>/bin) in <prefix>/share/tarvik. Where neither holds
+// one, the folder told is where they belong: an installation's data folder
+// (the data package removed, <prefix>/share still there), else its own.
 TEST(ProgramFolder, OwnFolderFirstThenTheInstalledDataFolder)
 {
     struct Case {
         const char* what;
         bool inBin, inShare;
         const char* expected;   // relative to the prefix
+        bool prefixShare = false;   // <prefix>/share without tarvik/
     };
     const Case cases[] = {
         {"a build's folder", true, false, "bin"},
         {"an installation", false, true, "share/tarvik"},
         {"both: the program folder first", true, true, "bin"},
         {"neither: the program folder, to report", false, false, "bin"},
+        {"neither in an installation: its data folder, to report", false, false, "share/tarvik", true},
     };
     for (const Case& c : cases) {
         ScratchFolder prefix;
         fs::create_directories(prefix.Path() / "bin");
+        if (c.prefixShare)
+            fs::create_directories(prefix.Path() / "share");
         if (c.inBin)
             prefix.Write("bin/" + std::string(DefinitionsDatabaseFile), "x");
         if (c.inShare)

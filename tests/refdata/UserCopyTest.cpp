@@ -37,6 +37,8 @@ struct Atlas {
     const char* places;
     const char* placeNames;
     const char* populations;
+    const char* divisions = "Place ID,Division\n";
+    const char* divisionNames = "Country,Division,OtherName\n";
 };
 
 // The editors' zones and places, as an older package delivered them.
@@ -73,7 +75,9 @@ void BuildAtlas(const ScratchFolder& folder, const std::string& file, const Atla
                                                           {"Places", atlas.places},
                                                           {"PlaceNames", atlas.placeNames},
                                                           {"CountryNames", "Country,OtherName\n"},
-                                                          {"PlacePopulations", atlas.populations}};
+                                                          {"PlacePopulations", atlas.populations},
+                                                          {"PlaceDivisions", atlas.divisions},
+                                                          {"DivisionNames", atlas.divisionNames}};
     dbbuild::BuildPlan plan{file, SourceDir() + "/data/schema/data.sql", {}, {}};
     for (const auto& [table, csv] : tables) {
         const std::string source = std::string(table) + ".csv";
@@ -250,6 +254,118 @@ TEST_F(UserCopy, ACopyThatRecordedNothingKeepsEveryDifference)
               std::vector<std::string>{"Places,user"});
 }
 
+// An atlas that respells places and adds towns from another source,
+// numbered from 900,000,001, over one that did not.
+const Atlas SpelledAtlas{
+    EditingCountries,
+    "Place ID,Country ID,PlaceName,Latitude,Longitude\n"
+    "21,200,Mumbai,18N58,72E50\n"
+    "25,200,Ghandinagar,23N13,72E40\n"
+    "26,200,Nasik,19N59,73E47\n",
+    "Place ID,PlaceName,OtherName\n",
+    "Place ID,Population\n",
+};
+const Atlas RespeltAtlas{
+    EditingCountries,
+    "Place ID,Country ID,PlaceName,Latitude,Longitude\n"
+    "21,200,Mumbai,18N58,72E50\n"
+    "25,200,Gandhinagar,23N13,72E40\n"
+    "26,200,Nashik,19N59,73E47\n"
+    "900000001,200,Etah,27N37,78E40\n"
+    "900000002,200,Ballia,25N45,84E08\n",
+    "Place ID,PlaceName,OtherName\n"
+    "25,Gandhinagar,Ghandinagar\n"
+    "26,Nashik,Nasik\n",
+    "Place ID,Population\n",
+    "Place ID,Division\n"
+    "21,Maharashtra\n"
+    "25,Gujarat\n"
+    "26,Maharashtra\n"
+    "900000001,Uttar Pradesh\n"
+    "900000002,Uttar Pradesh\n",
+    "Country,Division,OtherName\n"
+    "India,Uttar Pradesh,UP\n",
+};
+
+// The newer spelling reaches every place the user never touched, keeping
+// its id and coordinates; the towns the atlas adds come in beside the
+// user's own places, which stay whatever their ids; the tables of
+// divisions reach a copy made before them.
+TEST_F(UserCopy, ANewerAtlasBringsItsSpellingsAndTownsBesideTheUsersRows)
+{
+    BuildAtlas(scratch, delivered, SpelledAtlas);
+    fs::remove(copy);
+    ASSERT_EQ(DataDatabasePath(program.Path().string(), userFolder, false), copy);
+    {
+        Database db(copy, OpenMode::ReadWrite);
+        db.Execute("UPDATE Places SET PlaceName = 'Nasik Road' WHERE \"Place ID\" = 26");
+        db.Execute("INSERT INTO Places (\"Country ID\", PlaceName, Latitude, Longitude) "
+                   "VALUES (200, 'Lonavala', '18N45', '73E24')");
+        // A row of the user's that another program numbered as the atlas's next town.
+        db.Execute("INSERT INTO Places (\"Place ID\", \"Country ID\", PlaceName, Latitude, Longitude) "
+                   "VALUES (900000002, 200, 'Khandala', '18N45', '73E22')");
+        db.Execute("DROP TABLE PlaceDivisions; DROP TABLE DivisionNames");
+    }
+    BuildAtlas(scratch, delivered + ".new", RespeltAtlas);
+    fs::rename(delivered + ".new", delivered);
+
+    Database db(copy, OpenMode::ReadWrite);
+    BringUpToDate(db, delivered);
+    const std::vector<std::string> places{
+        "21,200,Mumbai,18N58,72E50",
+        "25,200,Gandhinagar,23N13,72E40",   // the newer spelling, the same place
+        "26,200,Nasik Road,19N59,73E47",    // the user's name stays
+        "user,200,Etah,27N37,78E40",        // a town of the other source
+        "user,200,Khandala,18N45,73E22",    // the user's, under the atlas's id
+        "user,200,Lonavala,18N45,73E24",    // the user's, numbered apart
+    };
+    EXPECT_EQ(Rows(db, AllPlaces), places);
+    EXPECT_EQ(Rows(db, "SELECT \"Place ID\" FROM Places WHERE PlaceName IN ('Etah', 'Khandala')"),
+              (std::vector<std::string>{"user", "user"}));
+    Recordset ids(db, "SELECT \"Place ID\" FROM Places WHERE PlaceName = 'Etah' OR PlaceName = 'Khandala' "
+                      "ORDER BY PlaceName");
+    EXPECT_EQ(ids.Field(0).Int(), 900000001);
+    EXPECT_EQ(Rows(db, "SELECT \"Place ID\", Division FROM PlaceDivisions WHERE \"Place ID\" < 100 "
+                       "ORDER BY \"Place ID\""),
+              (std::vector<std::string>{"21,Maharashtra", "25,Gujarat", "26,Maharashtra"}));
+    EXPECT_EQ(Rows(db, "SELECT Country, Division, OtherName FROM DivisionNames"),
+              std::vector<std::string>{"India,Uttar Pradesh,UP"});
+    // The next place the user adds is numbered above the atlas's towns.
+    db.Execute("INSERT INTO Places (\"Country ID\", PlaceName) VALUES (200, 'Matheran')");
+    Recordset next(db, "SELECT \"Place ID\" FROM Places WHERE PlaceName = 'Matheran'");
+    EXPECT_GT(next.Field(0).Int(), FirstUserPlaceId);
+}
+
+// A copy made before copies recorded their user's rows: a place that
+// differs from the atlas in its name alone, where the atlas gives that name
+// as the place's other name, holds the earlier spelling and takes the new
+// one; a place that differs otherwise stays the user's, and so do the
+// places the user added, numbered just above the atlas of their day.
+TEST_F(UserCopy, ACopyThatRecordedNothingTakesTheNewerSpellings)
+{
+    BuildAtlas(scratch, delivered, SpelledAtlas);
+    fs::remove(copy);
+    fs::copy_file(delivered, copy);
+    {
+        Database db(copy, OpenMode::ReadWrite);
+        db.Execute("UPDATE Places SET Latitude = '20N00' WHERE \"Place ID\" = 26");
+        db.Execute("INSERT INTO Places (\"Country ID\", PlaceName, Latitude, Longitude) "
+                   "VALUES (200, 'Lonavala', '18N45', '73E24')");
+    }
+    BuildAtlas(scratch, delivered + ".new", RespeltAtlas);
+    fs::rename(delivered + ".new", delivered);
+
+    Database db(copy, OpenMode::ReadWrite);
+    BringUpToDate(db, delivered);
+    const std::vector<std::string> places{
+        "21,200,Mumbai,18N58,72E50",
+        "25,200,Gandhinagar,23N13,72E40",
+        "26,200,Nasik,20N00,73E47",
+        "27,200,Lonavala,18N45,73E24",
+    };
+    EXPECT_EQ(Rows(db, AllPlaces), places);
+}
+
 // The copy made at the first start stands as a plain copy of the same atlas
 // brought up to date: the same tables, triggers, records, numbering and rows.
 TEST_F(UserCopy, TheFirstCopyStandsAsAPlainCopyBroughtUpToDate)
@@ -309,6 +425,7 @@ TEST_F(UserCopy, AnAtlasDamagedDeepInsideIsToldByItsOwnName)
     EXPECT_EQ(e.Fault(), DbFault::Damaged);
     EXPECT_NE(std::string(e.what()).find("\"" + delivered + "\""), std::string::npos);
     EXPECT_EQ(std::string(e.what()).find(copy), std::string::npos);
+    EXPECT_EQ(std::string(e.what()).find("***"), std::string::npos) << "the engine's report is no words";
     EXPECT_EQ(Rows(db, AllPlaces), before);
     EXPECT_FALSE(UpToDateWith(db, delivered));
 }
@@ -372,6 +489,70 @@ TEST_F(UserCopy, ACopyThatRefusesTheAtlasIsToldInWords)
         EXPECT_EQ(told.find(sql), std::string::npos) << sql;
     EXPECT_EQ(Rows(db, AllPlaces), before);
     EXPECT_FALSE(UpToDateWith(db, delivered));
+}
+
+// A first start checks the installed atlas as a refresh does: one damaged
+// (where only a read of its pages finds it, or through and through) or
+// without places or zones is named as the installed file, in words that say
+// what to do, and no copy is made of it (a damaged copy would be told as the
+// user's own file, and made again from the same atlas once removed). The
+// engine's report of the damage goes to the log.
+TEST(FirstStarts, ADamagedOrIncompleteInstalledAtlasIsNamedAndNotCopied)
+{
+    const auto damagedDeepInside = [](const std::string& file) {
+        fs::copy_file(fs::path(BinDir()) / std::string(DataDatabaseFile), file);
+        const long page = PageSize(file);
+        const long pages = static_cast<long>(fs::file_size(file)) / page;
+        Overwrite(file, pages / 2 * page, Noise(static_cast<std::size_t>(50 * page)));
+    };
+    const struct {
+        const char* what;
+        std::function<void(const ScratchFolder&, const std::string&)> make;
+        bool damaged;
+    } atlases[] = {
+        {"damaged deep inside", [&](const ScratchFolder&, const std::string& file) { damagedDeepInside(file); }, true},
+        {"noise", [](const ScratchFolder&, const std::string& file) { std::ofstream(file) << Noise(8192); }, true},
+        {"no places",
+         [](const ScratchFolder& scratch, const std::string& file) {
+             BuildAtlas(scratch, file, {EditingCountries, "Place ID,Country ID,PlaceName,Latitude,Longitude\n",
+                                        "Place ID,PlaceName,OtherName\n", "Place ID,Population\n"});
+         },
+         false},
+        {"no zones",
+         [](const ScratchFolder& scratch, const std::string& file) {
+             BuildAtlas(scratch, file, {"Country ID,Country,Zone\n", EditingPlaces, "Place ID,PlaceName,OtherName\n",
+                                        "Place ID,Population\n"});
+         },
+         false},
+    };
+    for (const auto& atlas : atlases) {
+        SCOPED_TRACE(atlas.what);
+        ScratchFolder program, user, scratch;
+        const std::string delivered = program.File(std::string(DataDatabaseFile));
+        atlas.make(scratch, delivered);
+        const std::string userFolder = user.File("Tarvik");
+        ::testing::internal::CaptureStderr();
+        std::optional<DbError> refused;
+        try {
+            DataDatabasePath(program.Path().string(), userFolder, false);
+        } catch (const DbError& e) {
+            refused = e;
+        }
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(refused) << "a copy was made";
+        const std::string told = refused->what();
+        SCOPED_TRACE(told);
+        EXPECT_EQ(refused->File(), delivered);
+        EXPECT_NE(told.find("The database file \"" + delivered + "\" installed with the program is " +
+                            (atlas.damaged ? "damaged" : "incomplete")),
+                  std::string::npos);
+        EXPECT_NE(told.find("sudo apt install --reinstall tarvik-data"), std::string::npos);
+        EXPECT_EQ(refused->Fault() == DbFault::Damaged, atlas.damaged);
+        for (const char* engine : {"***", "btree", "error code", "malformed"})
+            EXPECT_EQ(told.find(engine), std::string::npos) << engine;
+        EXPECT_EQ(log.find(delivered) != std::string::npos, atlas.damaged) << log;
+        EXPECT_FALSE(fs::exists(userFolder)) << "a copy or its folder was made";
+    }
 }
 
 // Two first starts at once (a double click twice) with the program folder
@@ -558,8 +739,11 @@ TEST(FirstStarts, LeaveTheDraftOfAStartStillWritingIt)
 }
 
 // What is named like a draft but is none (a link, a pipe, a folder, a name
-// of other letters) stays as it is, and so does what a link names; a
-// journal whose draft is gone goes.
+// of other letters, one without a process number) stays as it is, and so
+// does what a link names; a journal whose draft is gone goes. A user's own
+// file beside the copy ("Tarvik-Dat.MDB.draft-backup", or any name of the
+// drafts of earlier versions, which users may have chosen too) is never
+// taken for a draft.
 TEST(FirstStarts, RemoveOnlyRegularFilesNamedAsDrafts)
 {
     enum Kind { File, LinkToFile, Pipe, Folder };
@@ -569,17 +753,20 @@ TEST(FirstStarts, RemoveOnlyRegularFilesNamedAsDrafts)
         bool removed;
     };
     const Case cases[] = {
-        {"Tarvik-Dat.MDB.draft-Qq7rRs", File, true},
-        {"Tarvik-Dat.MDB.draft-Ab3dEf-journal", File, true},
-        {"Tarvik-Dat.MDB.draft-Zz9yXw", LinkToFile, false},
-        {"Tarvik-Dat.MDB.draft-Yy8xWv-journal", LinkToFile, false},
-        {"Tarvik-Dat.MDB.draft-Pp1qQr", Pipe, false},
-        {"Tarvik-Dat.MDB.draft-Ff2gGh", Folder, false},
-        {"Tarvik-Dat.MDB.draft-abc", File, false},
-        {"Tarvik-Dat.MDB.draft-abcdefgh", File, false},
-        {"Tarvik-Dat.MDB.draft-ab.def", File, false},
-        {"Tarvik-Dat.MDB.draft-Ab3dEf-journal.txt", File, false},
-        {"Other.MDB.draft-Mm4nNo", File, false},
+        {".Tarvik-Dat.MDB.draft-4711-Qq7rRs", File, true},
+        {".Tarvik-Dat.MDB.draft-4711-Ab3dEf-journal", File, true},
+        {".Tarvik-Dat.MDB.draft-4711-Zz9yXw", LinkToFile, false},
+        {".Tarvik-Dat.MDB.draft-4711-Yy8xWv-journal", LinkToFile, false},
+        {".Tarvik-Dat.MDB.draft-4711-Pp1qQr", Pipe, false},
+        {".Tarvik-Dat.MDB.draft-4711-Ff2gGh", Folder, false},
+        {".Tarvik-Dat.MDB.draft-4711-abc", File, false},
+        {".Tarvik-Dat.MDB.draft-4711-abcdefgh", File, false},
+        {".Tarvik-Dat.MDB.draft-4711-ab.def", File, false},
+        {".Tarvik-Dat.MDB.draft-Qq7rRs", File, false},
+        {".Tarvik-Dat.MDB.draft-4711-Ab3dEf-journal.txt", File, false},
+        {".Other.MDB.draft-4711-Mm4nNo", File, false},
+        {"Tarvik-Dat.MDB.draft-backup", File, false},
+        {"Tarvik-Dat.MDB.draft-Qq7rRs", File, false},
     };
     ScratchFolder program, user, elsewhere, scratch;
     const std::string delivered = program.File(std::string(DataDatabaseFile));

@@ -19,12 +19,19 @@
 #include "shell/frmSettings.h"
 #include "pages/PainterSurface.h"
 #include "shell/PrintJob.h"
+#include "shell/StoredSettings.h"
+#include "pages/PdfSheets.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QTimer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QCheckBox>
@@ -427,6 +434,202 @@ TEST_F(CommandsTest, ThePaperOfPrintSetupIsKeptWithTheSettingsForTheNextStart)
     printer.setPageLayout(before);
 }
 
+namespace {
+
+// Takes the print dialog when it comes up, as a user pressing Print does,
+// without opening its properties.
+class PrintDialogTaker : public QObject {
+public:
+    int taken = 0;
+    PrintDialogTaker()
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                ++taken;
+                dialog->accept();
+            }
+        });
+        timer_.start(20);
+    }
+
+private:
+    QTimer timer_;
+};
+
+// Chooses a paper of the user's own measure and margins in Print Setup's
+// boxes, in millimetres, and takes the dialog, as a user does.
+void ChooseOwnPaper(QDialog& d, QSizeF paper, double margin)
+{
+    auto* setup = dynamic_cast<QPageSetupDialog*>(&d);
+    ASSERT_NE(setup, nullptr);
+    auto* units = setup->findChild<QComboBox*>(QStringLiteral("unitCombo"));
+    auto* papers = setup->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+    ASSERT_TRUE(units && papers);
+    units->setCurrentIndex(units->findData(QVariant::fromValue(QPageLayout::Millimeter)));
+    emit units->activated(units->currentIndex());
+    for (int i = 0; i < papers->count(); ++i)
+        if (!papers->itemData(i).isValid())
+            papers->setCurrentIndex(i);
+    setup->findChild<QDoubleSpinBox*>(QStringLiteral("pageWidth"))->setValue(paper.width());
+    setup->findChild<QDoubleSpinBox*>(QStringLiteral("pageHeight"))->setValue(paper.height());
+    for (const char* side : {"leftMargin", "topMargin", "rightMargin", "bottomMargin"})
+        setup->findChild<QDoubleSpinBox*>(QString::fromLatin1(side))->setValue(margin);
+    QTimer::singleShot(0, setup, &QDialog::accept);
+    setup->exec();
+}
+
+} // namespace
+
+// A paper of the user's own measure chosen in Print Setup's boxes is the
+// paper of "Print this page" and of a whole run through the print dialog
+// (taken as it comes up: Qt's dialog would put the first of its named
+// papers, Letter, in its place); Print Setup opened again shows it and
+// keeps it; the settings kept at the end hold it and its margins, and the
+// next start prints on it. Its margins move the page: no word of it within
+// them.
+TEST_F(CommandsTest, APaperOfTheUsersOwnMeasureIsPrintedOnAndKept)
+{
+    QPrinter& printer = ShellPrinter();
+    const QPageLayout before = printer.pageLayout();
+    const QString pdf = QString::fromStdString(folder.File("own.pdf"));
+    constexpr double mm = 72 / 25.4;
+    // The program's print dialog, not the fixture's script.
+    const auto realPrintDialog = [this] {
+        return DialogScript{.showModal =
+                                [this](QDialog& d) {
+                                    ++shown;
+                                    if (auto* preview = dynamic_cast<prPreview*>(&d)) {
+                                        StandInState(preview->Run());
+                                        if (whileShown)
+                                            whileShown(*preview);
+                                    } else if (whileOther) {
+                                        whileOther(d);
+                                    }
+                                },
+                            .choosePrinter = {},
+                            .chooseFile = {}};
+    };
+    const struct {
+        QSizeF paper;     // millimetres
+        double margin;    // millimetres
+        QSizeF points;    // the sheet
+    } cases[] = {
+        {{200, 150}, 30, {200 * mm, 150 * mm}},
+        {{250, 300}, 12, {250 * mm, 300 * mm}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.paper.width());
+        QFile::remove(settingsFile);
+        {
+            frmMain& w = StartShown();
+            whileOther = [&](QDialog& d) { ChooseOwnPaper(d, c.paper, c.margin); };
+            w.mnuFilePageSetup->trigger();
+            // Opened again and taken as it shows.
+            whileOther = [](QDialog& d) {
+                QTimer::singleShot(0, &d, &QDialog::accept);
+                d.exec();
+            };
+            w.mnuFilePageSetup->trigger();
+            whileOther = nullptr;
+            EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Custom);
+            EXPECT_NEAR(printer.pageLayout().fullRect(QPageLayout::Millimeter).width(), c.paper.width(), 0.01);
+            EXPECT_NEAR(printer.pageLayout().margins(QPageLayout::Millimeter).left(), c.margin, 0.01);
+
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            for (const bool wholeRun : {false, true}) {
+                SCOPED_TRACE(wholeRun ? "Print" : "Print this page");
+                printer.setOutputFileName(pdf);
+                QFile::remove(pdf);
+                const ScopedDialogScript real(realPrintDialog());
+                const PrintDialogTaker taker;
+                if (wholeRun) {
+                    whileOther = [](QDialog& d) {
+                        auto& pages = dynamic_cast<frmOptions&>(d);
+                        pages.cmdReset->click();
+                        pages.SetSelected(0, true);
+                        pages.cmdOK->click();
+                    };
+                    w.mnuOutput[1]->trigger();
+                    whileOther = nullptr;
+                } else {
+                    whileShown = [](prPreview& p) { p.cmdPrint->click(); };
+                    ASSERT_TRUE(PressPreview(w));
+                    whileShown = nullptr;
+                }
+                EXPECT_EQ(taker.taken, 1);
+                const PdfSheetWords found = WordsOfPdf(pdf);
+                ASSERT_EQ(found.sheets.size(), 1u);
+                EXPECT_NEAR(found.sheets[0].width(), c.points.width(), 0.5);
+                EXPECT_NEAR(found.sheets[0].height(), c.points.height(), 0.5);
+                ASSERT_FALSE(found.words.empty());
+                for (const PdfWord& word : found.words)
+                    EXPECT_GE(std::min({word.box.left(), word.box.top(), c.points.width() - word.box.right(),
+                                        c.points.height() - word.box.bottom()}),
+                              c.margin * mm - 0.05)
+                        << word.text.toStdString();
+            }
+            messages.answers = {Answer::Yes};
+            bool cancel = false;
+            w.Form_Unload(cancel);
+        }
+        EXPECT_TRUE(Stored("Paper Size").value_or("").startsWith("Custom.")) << Stored("Paper Size")->toStdString();
+        window.reset();
+        CloseReferenceDatabases();
+
+        // The next start: the printer is back at its own paper until the
+        // settings are read.
+        printer.setPageLayout(before);
+        StartShown();
+        EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Custom);
+        EXPECT_NEAR(printer.pageLayout().fullRect(QPageLayout::Millimeter).height(), c.paper.height(), 0.01);
+        EXPECT_NEAR(printer.pageLayout().margins(QPageLayout::Millimeter).top(), c.margin, 0.01);
+        window.reset();
+        CloseReferenceDatabases();
+    }
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+    printer.setPageLayout(before);
+}
+
+// Each form a stored paper takes: a named paper, one of the user's own
+// measure with its unit's letters as Qt names it, or in points as earlier
+// versions kept it; margins in millimetres. What names no paper, or margins
+// the paper cannot hold, leaves the layout's own.
+TEST_F(CommandsTest, AStoredPaperIsReadInEachOfItsForms)
+{
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10));
+    const struct {
+        const char* paper;
+        const char* margins;
+        QSizeF millimetres;   // the paper read, portrait
+        QMarginsF kept;       // millimetres
+    } cases[] = {
+        {"Letter", "", {215.9, 279.4}, QMarginsF(3.53, 3.53, 3.53, 3.53)},
+        {"Custom.200x150mm", "30.00 20.00 10.00 5.00", {200, 150}, QMarginsF(30, 20, 10, 5)},
+        {"Custom.612x792", "5 5 5 5", {215.9, 279.4}, QMarginsF(5, 5, 5, 5)},
+        {"Custom.8.5x11in", "", {215.9, 279.4}, QMarginsF(3.53, 3.53, 3.53, 3.53)},
+        {"Custom.200x150furlongs", "", {210, 297}, QMarginsF(3.53, 3.53, 3.53, 3.53)},
+        {"Custom.1x1mm", "", {210, 297}, QMarginsF(3.53, 3.53, 3.53, 3.53)},
+        {"A5", "200 5 5 5", {148, 210}, QMarginsF(3.53, 3.53, 3.53, 3.53)},
+        {"A5", "five 5 5 5", {148, 210}, QMarginsF(3.53, 3.53, 3.53, 3.53)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.paper) + " / " + c.margins);
+        QFile::remove(settingsFile);
+        StoreSetting(QStringLiteral("Paper Size"), QString::fromLatin1(c.paper));
+        StoreSetting(QStringLiteral("Paper Margins"), QString::fromLatin1(c.margins));
+        QSettings store(settingsFile, QSettings::IniFormat);
+        const QPageLayout read = StoredPaper(store, a4);
+        const QRectF paper = read.fullRect(QPageLayout::Millimeter);
+        EXPECT_NEAR(paper.width(), c.millimetres.width(), 0.5);
+        EXPECT_NEAR(paper.height(), c.millimetres.height(), 0.5);
+        const QMarginsF margins = read.margins(QPageLayout::Millimeter);
+        EXPECT_NEAR(margins.left(), c.kept.left(), 0.01);
+        EXPECT_NEAR(margins.top(), c.kept.top(), 0.01);
+        EXPECT_NEAR(margins.right(), c.kept.right(), 0.01);
+        EXPECT_NEAR(margins.bottom(), c.kept.bottom(), 0.01);
+    }
+}
+
 TEST_F(CommandsTest, TheSettingsDialogShowsTheSettingsInEffectAndOkStoresThem)
 {
     StoreSetting(QStringLiteral("Owner Address"), QStringLiteral("12 Mall Road"));
@@ -594,12 +797,14 @@ TEST_F(CommandsTest, TheSettingsSampleFitsABorderPictureOfAnySize)
 {
     struct Case { const char* name; int width, height; };
     const Case cases[] = {{"large.png", 850, 1200}, {"small.png", 40, 60}};
-    // The border's rectangle on the sample, in its pixels (18 to the inch).
-    constexpr double PixelsPerTwip = 18.0 / 1440;
-    const double left = ((A4WidthTwips - OutputRun().PageWidth) / 2 + 500) * PixelsPerTwip;
-    const QRectF expected(left, 500 * PixelsPerTwip, 10600 * PixelsPerTwip, 14500 * PixelsPerTwip);
-
     frmMain& w = StartShown();
+    // The border's rectangle on the sample, in its pixels (18 to the inch),
+    // where the pages stand on the preview's sheet.
+    constexpr double PixelsPerTwip = 18.0 / 1440;
+    const PagePlacement place = ImageSurface(18, PageLayoutOf(OutputRun(), Config())).Placed();
+    const QRectF expected((place.x0 + 500) * PixelsPerTwip, (place.y0 + 500) * PixelsPerTwip, 10600 * PixelsPerTwip,
+                          14500 * PixelsPerTwip);
+
     WhileOpen<frmSettings>(w.mnuSettings, [&](frmSettings& s) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);

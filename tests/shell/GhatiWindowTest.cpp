@@ -38,6 +38,7 @@ namespace {
 const QString India = QStringLiteral("India [82E30]");
 const QString Brazil = QStringLiteral("Brazil [45W0]");
 const QString Antarctica = QStringLiteral("Antarctica [0E00]");
+const QString Britain = QStringLiteral("United Kingdom [0E00]");
 
 // The fixture's Delhi (28N39, 77E13, zone 82E30) and Rio de Janeiro (22S54,
 // 43W12, zone 45W0), written out by hand.
@@ -71,8 +72,9 @@ protected:
     void SetUp() override
     {
         OutputRunTest::SetUp();
-        BuildFixtureDatabases(std::string(FixtureCountries) + "900003,Brazil,45W0\n",
-                              std::string(FixturePlaces) + "910003,900003,Rio de Janeiro,22S54,43W12\n");
+        BuildFixtureDatabases(std::string(FixtureCountries) + "900003,Brazil,45W0\n900004,United Kingdom,0E00\n",
+                              std::string(FixturePlaces) + "910003,900003,Rio de Janeiro,22S54,43W12\n" +
+                                  "910004,900004,London,51N30,0W07\n");
     }
 
     // One person's entries: the zone and place by their texts.
@@ -316,6 +318,54 @@ void TypeInto(QLineEdit* box, const QString& text)
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClicks(box, text);
+}
+
+// Midnight comes back as midnight, and the last seconds of the date as
+// themselves: at London on 20 March 2020 the sunrise came 2 min 17 s
+// earlier than the day before's, so midnight (counted from the day
+// before's) and 23:57:43 (from the date's) are as many ghatis; at Delhi on
+// 1 January 2020 midnight is 41:52:50, cut 0.3 s short of it. The ghatis
+// count from the sunrise of the time they were shown for, also when typed
+// again.
+TEST_F(GhatiWindowTest, MidnightComesBackAsMidnight)
+{
+    const struct {
+        const char* what;
+        QDate date;
+        QString zone, place;
+        const char* ghatis;
+    } cases[] = {
+        {"London", QDate(2020, 3, 20), Britain, "London", "44:44:10"},
+        {"Delhi", QDate(2020, 1, 1), India, "Delhi", "41:52:50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmMain& w = StartIn(false);
+        Enter(w, 0, c.date, "12:00:00 AM", c.zone, c.place);
+        whileOpen = [&](frmConversion& g) {
+            EXPECT_EQ(Ghatis(g), c.ghatis);
+            g.cmdConvert->click();
+            EXPECT_EQ(g.cmbHR->text() + ":" + g.cmbMIN->text() + ":" + g.cmbSEC->text(), "0:0:0");
+            // The same ghatis typed again.
+            const QStringList parts = QString::fromLatin1(c.ghatis).split(':');
+            TypeInto(g.cmbGhr, parts[0]);
+            TypeInto(g.cmbGmin, parts[1]);
+            TypeInto(g.cmbGsec, parts[2]);
+            g.cmdConvert->click();
+            EXPECT_EQ(g.cmbHR->text() + ":" + g.cmbMIN->text() + ":" + g.cmbSEC->text(), "0:0:0");
+            // The last second of the date, there and back.
+            TypeInto(g.cmbHR, "23");
+            TypeInto(g.cmbMIN, "59");
+            TypeInto(g.cmbSEC, "59");
+            g.cmdConvert2->click();
+            g.cmdConvert->click();
+            EXPECT_EQ(g.cmbHR->text() + ":" + g.cmbMIN->text() + ":" + g.cmbSEC->text(), "23:59:59");
+            g.cmdOK->click();
+        };
+        ASSERT_TRUE(PressGhati(w, 0));
+        EXPECT_EQ(w.txtTOB[0]->text(), "11:59:59 PM");
+        Stop();
+    }
 }
 
 TEST_F(GhatiWindowTest, UseConvertedTimeTakesOnlyAClockTime)

@@ -9,6 +9,7 @@
 #include "shell/TextFile.h"
 
 #include <QAction>
+#include <QDir>
 #include <QGroupBox>
 
 using namespace tarvik;
@@ -226,6 +227,96 @@ TEST_F(OpenAndSaveTest, AFileThatCannotBeOpenedChangesNothing)
     Open(w, QString());
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(w.Entries(), before);
+}
+
+// A horoscope file the user made read-only is not replaced by Save (Ctrl+S)
+// nor by Save As: the message names it and says why, the file keeps its
+// lines and its mode, and the entries stay unsaved (File > Open asks).
+TEST_F(OpenAndSaveTest, AReadOnlyHoroscopeIsNotReplaced)
+{
+    frmMain& w = StartIn(false);
+    const QString file = File("ravi.TVK");
+    SaveAs(w, file);
+    ASSERT_EQ(w.CurrentFileName, file);
+    const QStringList saved = LinesOf(file);
+    ::chmod(file.toLocal8Bit().constData(), 0444);
+    w.txtName[0]->setText(QStringLiteral("Ravi K."));
+    const std::string told = "The horoscope could not be saved as " + file.toStdString() + ": it is read-only.";
+    for (const bool saveAs : {false, true}) {
+        SCOPED_TRACE(saveAs ? "Save As" : "Save");
+        messages.messages.clear();
+        if (saveAs)
+            SaveAs(w, file);
+        else
+            w.mnuFileSave->trigger();
+        EXPECT_EQ(messages.messages, std::vector<std::string>{told});
+        EXPECT_EQ(LinesOf(file), saved);
+        EXPECT_EQ(fs::status(file.toStdString()).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        EXPECT_EQ(w.CurrentFileName, file);
+    }
+    // Still unsaved: leaving the entries asks.
+    messages.messages.clear();
+    messages.answers = {Answer::Cancel};
+    w.mnuFileNew->trigger();
+    EXPECT_EQ(messages.questions.size(), 1u);
+    EXPECT_EQ(w.txtName[0]->text(), QStringLiteral("Ravi K."));
+    messages.answers.clear();
+}
+
+// tarvik FILE.TVK: the file named on the command line, relative to the
+// folder the program started in, opens as File > Open opens it; one that
+// cannot be read is told as Open tells it, and the window keeps the entries
+// it started with.
+TEST_F(OpenAndSaveTest, AFileNamedOnTheCommandLineOpensAsOpenDoes)
+{
+    frmMain& first = StartIn(true);
+    EnterAHoroscope(first);
+    EnterAGirl(first);
+    const QString path = File("asha.TVK");
+    SaveAs(first, path);
+    const HoroscopeEntries saved = first.Entries();
+    Stop();
+    ASSERT_EQ(WriteTextLines(File("short.TVK"), LinesOf(path).mid(0, 13)), std::nullopt);
+
+    const QString startedIn = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(folder.Path().string())));
+    const struct {
+        const char* argument;
+        const char* says;   // the message; none for a file that opens
+    } cases[] = {
+        {"asha.TVK", nullptr},
+        {"none.TVK", "cannot be opened: "},
+        {"short.TVK", "the file ends before"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.argument);
+        frmMain& w = StartIn(false);
+        const HoroscopeEntries atStart = w.Entries();
+        const QString title = w.windowTitle();
+        messages.messages.clear();
+        const bool opened = w.OpenFromCommandLine(QString::fromLatin1(c.argument));
+        const QString absolute = File(c.argument);
+        if (!c.says) {
+            EXPECT_TRUE(opened);
+            EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+            EXPECT_EQ(w.Entries(), saved);
+            EXPECT_TRUE(w.MatchMakingMode());
+            EXPECT_EQ(w.CurrentFileName, absolute);
+            EXPECT_EQ(w.windowTitle(), absolute);
+        } else {
+            EXPECT_FALSE(opened);
+            ASSERT_EQ(messages.messages.size(), 1u);
+            const std::string& said = messages.messages[0];
+            EXPECT_EQ(said.rfind("The horoscope file " + absolute.toStdString(), 0), 0u) << said;
+            EXPECT_NE(said.find(c.says), std::string::npos) << said;
+            EXPECT_EQ(w.Entries(), atStart);
+            EXPECT_EQ(w.CurrentFileName, QString());
+            EXPECT_EQ(w.windowTitle(), title);
+        }
+        Stop();
+    }
+    QDir::setCurrent(startedIn);
 }
 
 TEST_F(OpenAndSaveTest, EntriesThatCouldNotBeOpenedAgainAreNotSaved)

@@ -11,6 +11,9 @@
 #include "registry/PageCatalogue.h"
 
 #include <QImage>
+#include <QPushButton>
+
+#include <fontconfig/fontconfig.h>
 
 #include <sys/stat.h>
 
@@ -423,6 +426,53 @@ TEST_F(OutputRunTest, ABorderPictureThatCannotBeReadIsToldOnceARun)
     Config().BorderFile = folder.File("swastik.wmf");
     ASSERT_TRUE(PrepareEntryRun(entries));
     EXPECT_TRUE(messages.messages.empty());
+}
+
+// Fontconfig's current configuration, for a scope: here one of no fonts.
+class ScopedFonts {
+public:
+    explicit ScopedFonts(FcConfig* fonts) : earlier_(FcConfigReference(nullptr))
+    {
+        FcConfigSetCurrent(fonts);
+        FcConfigDestroy(fonts);   // the current configuration holds it
+    }
+    ~ScopedFonts()
+    {
+        FcConfigSetCurrent(earlier_);
+        FcConfigDestroy(earlier_);
+    }
+    ScopedFonts(const ScopedFonts&) = delete;
+    ScopedFonts& operator=(const ScopedFonts&) = delete;
+
+private:
+    FcConfig* earlier_;
+};
+
+// Preview and Print refuse a run whose letters no installed font has,
+// naming the script and the package to install; the entries stay, and the
+// same run goes once a font is there.
+TEST_F(OutputRunTest, PagesInLettersNoFontHasAreRefused)
+{
+    frmMain& w = Start();
+    ASSERT_TRUE(started);
+    w.cmbLanguage->setCurrentIndex(1);   // Hindi
+    for (QPushButton* button : {w.Command1, w.Command2}) {
+        SCOPED_TRACE(button->text().toStdString());
+        messages.messages.clear();
+        const int before = shown;
+        {
+            const ScopedFonts noFonts(FcConfigCreate());
+            button->click();
+        }
+        EXPECT_EQ(shown, before) << "a window was shown";
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0], "No installed font has the Devanagari letters these pages print: they would "
+                                        "be left blank. Install the Debian package fonts-noto-core and try again.");
+        EXPECT_EQ(w.cmbLanguage->currentIndex(), 1);
+    }
+    messages.messages.clear();
+    EXPECT_TRUE(PressPreview(w));
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
 }
 
 } // namespace

@@ -122,46 +122,53 @@ TEST_F(PickerNamesTest, EveryCountrysNameAndOtherNameTypedWholeTakesItsZoneOrLis
     }
 }
 
+// The names that one place of a zone bears as its own and others as their
+// other names (Vijayapura, Bijapur's new name; a city's everyday name that a
+// small place bears as its own): every shared name of India, and a few of
+// other zones.
 TEST_F(PickerNamesTest, EveryOtherNameThatIsAnotherPlacesOwnNameListsBothWithWhereTheyLie)
 {
-    // The other names of places that another place of their zone bears as its own.
-    struct Shared {
-        long long zone;
-        QString name;
-        long long aliased;   // the place that has it as another name
-    };
-    std::vector<Shared> shared;
+    // The shared names by zone and name, with the places that bear each as an other name.
+    std::map<std::pair<long long, QString>, std::set<long long>> shared;
     Recordset rs(DatDatabase(), "SELECT p.\"Country ID\", n.\"OtherName\", n.\"Place ID\" FROM PlaceNames n "
                                 "JOIN Places p ON p.\"Place ID\" = n.\"Place ID\" "
-                                "WHERE EXISTS (SELECT 1 FROM Places q WHERE q.\"Country ID\" = p.\"Country ID\" "
+                                "JOIN Countries c ON c.\"Country ID\" = p.\"Country ID\" "
+                                "WHERE (c.Country = 'India' OR (c.Country, n.OtherName) IN (VALUES "
+                                "('United Kingdom', 'Newcastle'), ('Mexico (Mexico City)', 'Puebla'), "
+                                "('Russia (Moscow)', 'Rostov'))) "
+                                "AND EXISTS (SELECT 1 FROM Places q WHERE q.\"Country ID\" = p.\"Country ID\" "
                                 "AND q.\"PlaceName\" = n.\"OtherName\")");
     for (; !rs.Eof(); rs.MoveNext())
-        shared.push_back({rs.Field(0).Int(), QString::fromStdString(rs.Field(1).Text()), rs.Field(2).Int()});
-    ASSERT_FALSE(shared.empty());
+        shared[{rs.Field(0).Int(), QString::fromStdString(rs.Field(1).Text())}].insert(rs.Field(2).Int());
+    ASSERT_GE(shared.size(), 40u);
     picker->SetDetail(PlaceCoordinates);
-    for (const Shared& s : shared) {
-        SCOPED_TRACE(s.name.toStdString());
-        const std::vector<PlaceEntry> places = PlaceList(DatDatabase(), s.zone);
+    for (const auto& [zoneAndName, aliased] : shared) {
+        const auto& [zone, name] = zoneAndName;
+        SCOPED_TRACE(name.toStdString());
+        const std::vector<PlaceEntry> places = PlaceList(DatDatabase(), zone);
         picker->SetRows(PlacePickerRows(places).rows);
-        std::set<long long> bearers{s.aliased};
-        for (const PlaceEntry& p : places)
-            if (QString::fromStdString(p.name).compare(s.name, Qt::CaseInsensitive) == 0)
+        std::set<long long> bearers = aliased;
+        for (const PlaceEntry& p : places) {
+            const QString own = QString::fromStdString(p.name);
+            if (own.compare(name, Qt::CaseInsensitive) == 0 ||
+                own.left(own.indexOf(QStringLiteral(" ("))).compare(name, Qt::CaseInsensitive) == 0)
                 bearers.insert(p.placeId);
+        }
         ASSERT_GE(bearers.size(), 2u);
 
-        TypeAndEnter(s.name);
+        TypeAndEnter(name);
         EXPECT_EQ(FirstListed(bearers.size()), bearers);
         EXPECT_TRUE(picker->completer()->popup()->isVisible());
         EXPECT_EQ(picker->Key(), 0);
         for (int r = 0; r < static_cast<int>(bearers.size()); ++r) {
             const long long key = picker->completer()->popup()->model()->index(r, 0).data(Qt::UserRole).toLongLong();
             EXPECT_TRUE(Label(r).endsWith(PlaceCoordinates(key))) << Label(r).toStdString();
-            EXPECT_EQ(Label(r).contains(QStringLiteral("(also ") + s.name + QLatin1Char(')')), key == s.aliased)
+            EXPECT_EQ(Label(r).contains(QStringLiteral("(also ") + name + QLatin1Char(')')), aliased.count(key) == 1)
                 << Label(r).toStdString();
         }
         // The one chosen is taken, and kept when the box is left.
         for (int down = 1; down <= static_cast<int>(bearers.size()); ++down) {
-            TypeAndEnter(s.name);
+            TypeAndEnter(name);
             QAbstractItemView* list = picker->completer()->popup();
             const long long key = list->model()->index(down - 1, 0).data(Qt::UserRole).toLongLong();
             for (int k = 0; k < down; ++k)

@@ -116,6 +116,51 @@ TEST_F(PlacesFileTest, EveryCommandOfTheMainWindowSurvivesALockedPlacesFile)
     EXPECT_EQ(Native().Name, "Typed Before The Lock");
 }
 
+// Two copies of the program at once: what the other copy (here a connection
+// of its own) changes in the places file reaches the coordinates this
+// window shows when it comes to the front again, and before a run, so that
+// the window shows what the pages print; a place deleted there shows none.
+TEST_F(PlacesFileTest, CoordinatesChangedByAnotherCopyAreShownAtTheNextFocusOrRun)
+{
+    frmMain& w = StartShown();
+    const long long delhi = w.cmbPlaces[0]->Key();
+    ASSERT_NE(delhi, 0);
+    const QString before = w.txtLatLong[0]->text();
+    ASSERT_FALSE(before.isEmpty());
+    Database other(DataFile(), OpenMode::ReadWrite);
+    const auto correct = [&](const std::string& latitude) {
+        Statement st(other, "UPDATE Places SET Latitude = ? WHERE \"Place ID\" = ?");
+        st.BindAll({Value(latitude), Value(delhi)});
+        st.Step();
+    };
+    const auto shown = [&](int i) { return w.txtLatLong[i]->text().section(u' ', 0, 0).toStdString(); };
+
+    // Back to the front after the other copy's window had it.
+    correct("28N44");
+    EXPECT_NE(shown(0), "28N44") << "nothing asked the file yet";
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(shown(0), "28N44");
+    EXPECT_EQ(shown(1), "28N44") << "the girl's box shows Delhi too";
+
+    // A run: the window and the pages agree.
+    correct("28N46");
+    messages.messages.clear();
+    EXPECT_TRUE(PressPreview(w));
+    EXPECT_EQ(shown(0), "28N46");
+    EXPECT_EQ(Native().LatMin, 46);
+
+    // Deleted there: no coordinates beside a place that is gone.
+    other.Execute("DELETE FROM Places WHERE \"Place ID\" = " + std::to_string(delhi));
+    w.RefreshPlacesShown();
+    EXPECT_EQ(w.txtLatLong[0]->text(), QString());
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+}
+
 TEST_F(PlacesFileTest, APlacesTableWithoutItsLatitudeIsReportedByTheRun)
 {
     {

@@ -217,6 +217,51 @@ TEST_F(PreviewTest, AnAnnualChartBeforeTheBirthIsNotPrinted)
     }
 }
 
+// An annual-chart page of a year before the birth is not drawn: the preview
+// shows, in place of a sheet, the words its print says, and no message box;
+// the page of a year from the birth on is drawn as before.
+TEST_F(PreviewTest, AnAnnualChartBeforeTheBirthSaysSoInPlaceOfASheet)
+{
+    frmMain& w = Start();
+    ASSERT_TRUE(started);
+    w.txtVFrom->setText(QStringLiteral("1978"));
+    w.txtVYears->setText(QStringLiteral("3"));
+    prPreview& p = Recorded(w);
+    std::vector<int> annual;
+    for (int k = 0; k < p.ComboBox1->count(); ++k)
+        if (IsVarshphalPage(*PageKeyAt(*p.ComboBox1, k)))
+            annual.push_back(k);
+    ASSERT_FALSE(annual.empty());
+    for (const int year : {1978, 1979, 1980}) {
+        SCOPED_TRACE(year);
+        p.ComboBox2->setCurrentIndex(year - 1978);
+        for (const int k : annual) {
+            const std::string key = *PageKeyAt(*p.ComboBox1, k);
+            SCOPED_TRACE(key);
+            messages.messages.clear();
+            drawn.clear();
+            p.ComboBox1->setCurrentIndex(k);
+            EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+            if (year < 1980) {
+                EXPECT_TRUE(drawn.empty());
+                EXPECT_EQ(p.PreviewPic->Notice().toStdString(), "No varshphal page is printed for " +
+                                                                    std::to_string(year) +
+                                                                    ": it is before the birth year 1980.");
+                EXPECT_TRUE(p.PreviewPic->Shown().isNull()) << "a sheet is shown";
+            } else {
+                EXPECT_EQ(drawn, (std::vector<Drawn>{{key, false, 1980}}));
+                EXPECT_TRUE(p.PreviewPic->Notice().isEmpty());
+                EXPECT_FALSE(p.PreviewPic->Shown().isNull());
+            }
+        }
+    }
+    // Another page of the run shows its sheet again.
+    p.ComboBox2->setCurrentIndex(0);
+    p.ComboBox1->setCurrentIndex(0);
+    EXPECT_TRUE(p.PreviewPic->Notice().isEmpty());
+    EXPECT_FALSE(p.PreviewPic->Shown().isNull());
+}
+
 // As a user would: a horoscope and a match in each language, every page of
 // the list walked with the arrow key in the shown window. Each page is on
 // the screen as soon as it is chosen. With TARVIK_SCREENSHOTS set to a

@@ -164,3 +164,53 @@ TEST(SwissBodies, TrueRahusRetrogradeMarkIsSwissEphemeris)
     std::printf("true Rahu's direction: %d births compared, %d at a station\n", compared, atStations);
     EXPECT_GT(compared, Births * 8 / 10);
 }
+
+TEST(SwissBodies, TheTableTakesEachBodyFromTheFilesFromTheirFirstMoment)
+{
+    // Swiss Ephemeris's files begin at 0 h terrestrial time on 1 January
+    // 1800 and give each body from the moment its light left it then: the
+    // Moon from 17 s before 0 h UT, Pluto from 5 h 45 min. Around it the
+    // table holds what the files give wherever they give it (the true node,
+    // of the Moon's orbit, where they give the Moon), and the library's
+    // analytical ephemeris before, which differs by up to 21" (the true
+    // node) and 4" (Pluto).
+    SwissEphemeris swiss;
+    const struct {
+        EphemerisQuantity quantity;
+        int body;
+    } bodies[] = {
+        {EphemerisQuantity::Sun, SE_SUN},         {EphemerisQuantity::Moon, SE_MOON},
+        {EphemerisQuantity::Mercury, SE_MERCURY}, {EphemerisQuantity::Venus, SE_VENUS},
+        {EphemerisQuantity::Mars, SE_MARS},       {EphemerisQuantity::Jupiter, SE_JUPITER},
+        {EphemerisQuantity::Saturn, SE_SATURN},   {EphemerisQuantity::Uranus, SE_URANUS},
+        {EphemerisQuantity::Neptune, SE_NEPTUNE}, {EphemerisQuantity::Pluto, SE_PLUTO},
+        {EphemerisQuantity::MeanNode, SE_MEAN_NODE}, {EphemerisQuantity::TrueNode, SE_TRUE_NODE},
+    };
+    const auto longitude = [](int body, double jd, int flags, int* served = nullptr) {
+        double x[6];
+        char error[AS_MAXCH] = "";
+        const int got = swe_calc_ut(jd, body, flags | SEFLG_NONUT, x, error);
+        if (served)
+            *served = got >= 0 && (got & SEFLG_SWIEPH);
+        return x[0];
+    };
+    const double midnight = 2378496.5;   // 1 January 1800, 0 h UT
+    Worst worst;
+    int fromFiles = 0;
+    for (const auto& b : bodies) {
+        const std::string name(QuantityName(b.quantity));
+        for (double jd = midnight - 1.0 / 24; jd <= midnight + 6.5 / 24; jd += 5.0 / 1440) {
+            int served = 0;
+            longitude(b.body == SE_TRUE_NODE ? SE_MOON : b.body, jd, SEFLG_SWIEPH, &served);
+            const double reference = longitude(b.body, jd, served ? SEFLG_SWIEPH : SEFLG_MOSEPH);
+            fromFiles += served;
+            const double apart = ArcsecondsApart(MeanEquinoxLongitude(b.quantity, jd), reference);
+            char at[48];
+            std::snprintf(at, sizeof at, "%+.2f h UT, %s", (jd - midnight) * 24, served ? "files" : "analytical");
+            worst.Add(name, apart, at);
+            EXPECT_LT(std::fabs(apart), 0.2) << name << " at " << at;
+        }
+    }
+    EXPECT_GT(fromFiles, 12 * 60);
+    worst.Print("The table around the first moments of Swiss Ephemeris's files, 1 January 1800:");
+}

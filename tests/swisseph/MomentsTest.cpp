@@ -10,6 +10,8 @@
 #include "panchang/Elements.h"
 #include "panchang/EndTimes.h"
 #include "panchang/HinduCalendar.h"
+#include "panchang/Ishtkaal.h"
+#include "panchang/PanchangAtTime.h"
 #include "readings/YearStart.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +184,80 @@ TEST(SwissMoments, ThePanchangsElementsEndOnSwissEphemerisSeconds)
         }
     }
     std::printf("element ends: worst %.3f s from Swiss Ephemeris's\n", worst);
+}
+
+TEST(SwissMoments, TheElementsNamedAtSunriseAndAtBirthAreThoseOfTheMoment)
+{
+    // Every day of some years, a birth at a random second of it: the tithi,
+    // nakshatra, yoga and karana the Basic page names at the sunrise of the
+    // date (the second it prints) and at the birth are those Swiss
+    // Ephemeris's Sun and Moon give at that second. An element that changes
+    // within a second of the moment by Swiss Ephemeris's clock is too close
+    // to tell (the program's bodies stand within 0.2" of its).
+    SwissEphemeris swiss;
+    std::mt19937_64 random(4600);
+    struct Place {
+        const char* name;
+        BirthRecord at;
+        int ayanamsaChoice;
+        int firstYear, lastYear;
+    };
+    const Place places[] = {
+        {"Delhi", tarvik::testing::DelhiBirth(), AyanamsaLahiri, 1993, 1998},
+        // Punarvasu began 40 s before the sunrise of 15 April 2062.
+        {"61N51 163W33", tarvik::testing::MovedTo(tarvik::testing::DelhiBirth(), 61, 51, "N", 163, 33, "W", -165),
+         AyanamsaKP, 2061, 2063},
+        // The yoga of a birth at 17:55:34 on 8 September 1994 is Brahma.
+        {"13N17 111E32", tarvik::testing::MovedTo(tarvik::testing::DelhiBirth(), 13, 17, "N", 111, 32, "E", 105),
+         AyanamsaKP, 1994, 1994},
+    };
+    const char* const names[] = {"tithi", "nakshatra", "yoga", "karana"};
+    const Anga angas[] = {Anga::Tithi, Anga::Nakshatra, Anga::Yoga, Anga::Karana};
+    int wrong[2][4] = {}, tooClose = 0, days = 0;
+    std::uniform_int_distribution<int> seconds(0, 86399);
+    for (const Place& place : places) {
+        RunChoices run;
+        run.ayanamsaChoice = place.ayanamsaChoice;
+        for (int n = DayNumber(1, 1, place.firstYear); n <= DayNumber(31, 12, place.lastYear); ++n, ++days) {
+            BirthRecord b = place.at;
+            const int s = seconds(random);
+            b.SetMoment(DateOfDayNumber(n), {s / 3600, s / 60 % 60, s % 60});
+            if (place.firstYear == 1994 && b.Day == 8 && b.Month == 9)
+                b.SetMoment(b.Date(), {17, 55, 34});
+            ChartState chart;
+            ComputeChart(ChartInputOf(b, run), chart);
+            const SunriseAndBirthPanchang p = PanchangAtSunriseAndBirth(
+                b, BirthDateSunTimes(b), chart.PlanetLongitudes[Sun], chart.PlanetLongitudes[Moon], run);
+            const PanchangAtTime* named[2] = {&p.atSunrise, &p.atBirth};
+            const double moments[2] = {julianDayOf(b.Date(), p.rise.hour, p.rise.minute, p.rise.second, b.ZoneHours),
+                                       julianDayOf(b.Date(), b.Hour, b.Minute, b.Second, b.ZoneHours)};
+            for (int k = 0; k < 2; ++k) {
+                const ElementAtTime* elements[] = {&named[k]->tithi, &named[k]->nakshatra, &named[k]->yoga,
+                                                   &named[k]->karana};
+                const auto element = [&](Anga anga, double jd) {
+                    return AngaNumber(anga, swiss.Longitude(SE_MOON, jd, run.ayanamsaChoice),
+                                      swiss.Longitude(SE_SUN, jd, run.ayanamsaChoice));
+                };
+                for (int e = 0; e < 4; ++e) {
+                    const int reference = element(angas[e], moments[k]);
+                    if (elements[e]->number == reference)
+                        continue;
+                    if (element(angas[e], moments[k] - Second) != element(angas[e], moments[k] + Second)) {
+                        ++tooClose;
+                        continue;
+                    }
+                    ++wrong[k][e];
+                    ADD_FAILURE() << place.name << ", " << b.Day << "-" << b.Month << "-" << b.Year << ": the "
+                                  << names[e] << (k == 0 ? " at sunrise " : " at birth ") << elements[e]->number
+                                  << ", Swiss Ephemeris " << reference;
+                }
+            }
+        }
+    }
+    std::printf("elements named at sunrise and at birth over %d days: wrong at sunrise %d %d %d %d, at birth "
+                "%d %d %d %d (tithi, nakshatra, yoga, karana); %d within a second of a change\n",
+                days, wrong[0][0], wrong[0][1], wrong[0][2], wrong[0][3], wrong[1][0], wrong[1][1], wrong[1][2],
+                wrong[1][3], tooClose);
 }
 
 TEST(SwissMoments, LunarMonthsFollowSwissEphemerisLunations)

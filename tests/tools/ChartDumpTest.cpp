@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,9 +29,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace tarvik;
@@ -198,6 +201,8 @@ TEST(ChartDumpOptionsTest, BadArgumentsAreNamed)
         {with(delhiArgs(), {"--panchang=yes"}), "--panchang takes no value"},
         {with(delhiArgs(), {"--panchang", "--panchang"}), "--panchang given twice"},
         {with(delhiArgs(), {"--date", "16-08-1980", "--help"}), "--date given twice"},
+        // What the input holds is quoted, its control characters escaped.
+        {delhiWith("--date", "\x1b[31m15-08-1980"), "invalid --date '\\x1b[31m15-08-1980'"},
     };
     for (const Case& c : cases) {
         const ParsedOptions p = ParseOptions(c.args);
@@ -671,6 +676,157 @@ TEST(ChartDumpBatchTest, StandardInputIsCheckedAndCastLineByLine)
         "echo \"$lines $(wc -l < " + out + ")\"");
     EXPECT_EQ(flowing.exitCode, 0);
     EXPECT_EQ(flowing.out, "1 2\n") << "the first chart waits for the writer's end";
+}
+
+// A batch file changed between its two passes: the second pass reads what
+// the first checked or stops. A file cut, emptied or lengthened (its size
+// changed), or changed in place at the same size and time (which only its
+// bytes show), casts nothing from the piece where it differs on; what was
+// cast before that piece stands.
+TEST(ChartDumpBatchTest, AFileChangedBetweenThePassesStops)
+{
+    ScratchFolder folder;
+    std::string lines;
+    for (int i = 0; i < 2000; ++i)
+        lines += DelhiLine + "\n";
+    const std::size_t inFirstPiece = 65536 / (DelhiLine.size() + 1);
+    // In place, keeping the size and the time of the last change.
+    const auto inPlace = [](const std::string& path, std::size_t at, const std::string& bytes) {
+        struct stat before {};
+        ::stat(path.c_str(), &before);
+        std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(static_cast<std::streamoff>(at));
+        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        f.close();
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+    };
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> change;
+        std::size_t cast;
+        std::string problem;
+    } cases[] = {
+        {"unchanged", [](const std::string&) {}, 2000, ""},
+        {"cut to 500 lines", [&](const std::string& p) { std::filesystem::resize_file(p, 500 * (DelhiLine.size() + 1)); },
+         0, "changed after its lines were checked"},
+        {"emptied", [](const std::string& p) { std::ofstream(p, std::ios::trunc); }, 0,
+         "changed after its lines were checked"},
+        {"lines appended", [&](const std::string& p) { std::ofstream(p, std::ios::app) << DelhiLine << "\n"; }, 0,
+         "changed after its lines were checked"},
+        {"every date changed in place",
+         [&](const std::string& p) {
+             for (std::size_t line = 0; line < 2000; ++line)
+                 inPlace(p, line * (DelhiLine.size() + 1) + 7, "16");
+         },
+         0, "from line 1 on it is not what was checked"},
+        {"a line deep inside changed in place",
+         [&](const std::string& p) { inPlace(p, 1500 * (DelhiLine.size() + 1) + 7, "16"); }, inFirstPiece,
+         "from line " + std::to_string(inFirstPiece + 1) + " on it is not what was checked"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.Write("births.txt", lines);
+        const std::string file = folder.File("births.txt");
+        const int fd = ::open(file.c_str(), O_RDONLY);
+        ASSERT_GE(fd, 0);
+        CheckedBatch checked = CheckBatchFile(fd, file, "the batch file");
+        ASSERT_TRUE(checked.read.complete) << checked.read.problem;
+        c.change(file);
+        std::size_t cast = 0;
+        const BatchRead read = CastCheckedBatch(fd, file, "the batch file", checked, [&](const DumpRequest& birth) {
+            EXPECT_EQ(birth.birth.Day, 15) << "a changed date was cast";
+            ++cast;
+            return true;
+        });
+        ::close(fd);
+        EXPECT_EQ(cast, c.cast);
+        EXPECT_EQ(read.complete, c.problem.empty());
+        EXPECT_EQ(read.changed, !c.problem.empty());
+        EXPECT_NE(read.problem.find(c.problem), std::string::npos) << read.problem;
+    }
+}
+
+// The same, as the tool runs: the batch is changed while the tool waits,
+// after its first pass, for the places file that another program holds
+// locked; it stops with exit 1, naming the file and what was cast.
+TEST(ChartDumpProgramTest, ABatchFileChangedBetweenThePassesExitsWithOne)
+{
+    const std::string line = DelhiLine + " --panchang\n";
+    std::string lines;
+    for (int i = 0; i < 1200; ++i)
+        lines += i == 0 ? line : DelhiLine + "\n";
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> change;
+        std::size_t charts;
+        std::string message;
+    } cases[] = {
+        {"lines appended", [](const std::string& p) { std::ofstream(p, std::ios::app) << DelhiLine << "\n"; }, 0,
+         "' changed after its lines were checked (its size or time is not what it was); no chart was cast\n"},
+        {"a line deep inside changed in place, at its size and time",
+         [&](const std::string& p) {
+             struct stat before {};
+             ::stat(p.c_str(), &before);
+             std::fstream f(p, std::ios::binary | std::ios::in | std::ios::out);
+             f.seekp(static_cast<std::streamoff>(line.size() + 1000 * (DelhiLine.size() + 1) + 7));
+             f.write("16", 2);
+             f.close();
+             const timespec times[2] = {before.st_atim, before.st_mtim};
+             ::utimensat(AT_FDCWD, p.c_str(), times, 0);
+         },
+         1 + (65536 - line.size()) / (DelhiLine.size() + 1),
+         "' changed while it was read: from line " + std::to_string(2 + (65536 - line.size()) / (DelhiLine.size() + 1)) +
+             " on it is not what was checked; the charts of the lines before it were written\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnProgramFolder folder;
+        const std::string batch = folder.Path().string() + "-births.txt";
+        {
+            std::ofstream(batch) << lines;
+        }
+        const std::string dataFile = folder.File(tarvik::DataDatabaseFile);
+        tarvik::locktest::FileLock lock(dataFile);
+        ASSERT_TRUE(lock.Held());
+        const std::string out = folder.Path().string() + "-out.json", err = folder.Path().string() + "-err.txt";
+        const pid_t tool = ::fork();
+        ASSERT_GE(tool, 0);
+        if (tool == 0) {
+            if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr))
+                ::_exit(126);
+            const std::string exe = folder.File("chartdump");
+            ::execl(exe.c_str(), exe.c_str(), "--batch", batch.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        // The first pass is over once the tool waits on the places file (in
+        // the tool itself: the fork holds this test's own connection to it
+        // until the tool starts).
+        bool waiting = false;
+        const std::string proc = "/proc/" + std::to_string(tool);
+        for (int tries = 0; tries < 600 && !waiting; ++tries) {
+            std::error_code ec;
+            if (std::filesystem::read_symlink(proc + "/exe", ec) == folder.File("chartdump"))
+                for (const auto& fd : std::filesystem::directory_iterator(proc + "/fd", ec))
+                    waiting = waiting || std::filesystem::read_symlink(fd.path(), ec) == dataFile;
+            if (!waiting)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_TRUE(waiting) << "the tool never opened the places file";
+        c.change(batch);
+        lock.Release();
+        int status = 0;
+        ::waitpid(tool, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        std::ifstream charts(out), told(err);
+        const std::string written((std::istreambuf_iterator<char>(charts)), {});
+        const std::string message((std::istreambuf_iterator<char>(told)), {});
+        EXPECT_EQ(static_cast<std::size_t>(std::count(written.begin(), written.end(), '\n')), c.charts);
+        EXPECT_EQ(message, "chartdump: the batch file '" + batch + c.message);
+        for (const std::string& f : {batch, out, err})
+            std::filesystem::remove(f);
+    }
 }
 
 TEST(ChartDumpProgramTest, DatesOutsideTheProgramsFourCenturiesAreRefused)

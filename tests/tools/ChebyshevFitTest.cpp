@@ -93,3 +93,31 @@ TEST(ChebyshevFitTest, TheBendingOfLightNearTheSunIsFoundBetweenTheNodes)
     EXPECT_EQ(watched.shortPiecesOver, 0);
     EXPECT_LE(worstOver(seen, planet, 0.001, true) * 3600, 0.1);
 }
+
+TEST(ChebyshevFitTest, AChangeOfSourceSplitsItsIntervalThere)
+{
+    // A longitude whose source changes 0.3 days into the fifth
+    // interval, 21" apart (the analytical ephemeris and the files of the
+    // true node): split there, each side fits its own source, near the Sun
+    // too; fitted across, a piece would mix them.
+    const double change = 2451545.0 + 4 * 32 + 0.3;
+    const SampleFunction twoSources = [change](double jd) {
+        return Sample{50 + 13 * (jd - change) + (jd >= change ? 21.0 / 3600 : 0), std::fabs(jd - change) + 1};
+    };
+    FitPlan plan = planOf(8, 12, 0.1 / 3600);
+    plan.watchFromSun = 6;
+    FitReport mixed;
+    FitSeries(EphemerisQuantity::TrueNode, plan, twoSources, mixed);
+    EXPECT_GT(mixed.shortPiecesOver, 0) << "fitted across the change";
+
+    plan.sourceChange = change;
+    FitReport report;
+    const EphemerisSeries s = FitSeries(EphemerisQuantity::TrueNode, plan, twoSources, report);
+    EXPECT_EQ(report.pieces, 9);
+    EXPECT_EQ(report.splitIntervals, 1);
+    EXPECT_EQ(report.shortPiecesOver, 0);
+    EXPECT_LE(report.worst * 3600, 0.1);
+    EXPECT_NEAR(s.pieceBegin[s.firstPiece[4] + 1] * 32, 0.3, 1e-9);   // days into the interval
+    for (const double jd : {change - 1e-6, change, change + 1e-6, change - 0.2, change + 3.1})
+        EXPECT_NEAR(std::remainder(s.Value(jd) - twoSources(jd).value, 360.0) * 3600, 0, 0.1) << jd - change;
+}

@@ -66,3 +66,34 @@ TEST(CommandLineTest, ReadsOptionsInOrderUpToHelpVersionOrTheFirstFault)
         EXPECT_EQ(shown(ReadCommandLine(c.args, kindOf)), c.read) << args;
     }
 }
+
+// What a message quotes of the input shows every control character and
+// every byte that is no UTF-8 escaped, so that nothing given can move the
+// terminal's cursor, colour its text or set its title; text of any script
+// stays as it is.
+TEST(CommandLineTest, EchoedInputShowsItsControlCharactersEscaped)
+{
+    const struct {
+        std::string given;
+        std::string shown;
+    } cases[] = {
+        {"15-08-1980", "15-08-1980"},
+        {"\x1b[31m15-08-1980\x1b[0m", "\\x1b[31m15-08-1980\\x1b[0m"},
+        {"\x1b]0;owned\x07", "\\x1b]0;owned\\x07"},
+        {"a\tb\r\nc", "a\\tb\\r\\nc"},
+        {std::string("nul\0here", 8), "nul\\x00here"},
+        {"del\x7f", "del\\x7f"},
+        // C1 controls, the eight-bit CSI among them, and bytes of no character.
+        {"\xc2\x9b" "2J", "\\xc2\\x9b2J"},
+        {"\x9b" "2J", "\\x9b2J"},
+        {"cut \xe0\xa4", "cut \\xe0\\xa4"},
+        {"\xc0\xaf", "\\xc0\\xaf"},
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},
+        // Letters of other scripts, and a no-break space, as they are.
+        {"दिल्ली Zürich \xc2\xa0 日本 😀", "दिल्ली Zürich \xc2\xa0 日本 😀"},
+        {"C:\\births", "C:\\births"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Echoed(c.given), c.shown) << c.shown;
+    EXPECT_EQ(ReadCommandLine({"--\x1b[2Jx"}, kindOf).error, "unknown option '--\\x1b[2Jx'");
+}

@@ -205,3 +205,30 @@ TEST(SaturnTransitsTest, OnlyARegularFileIsReplacedAndALimitIsTold)
     EXPECT_EQ(DraftsIn(folder), std::vector<std::string>{});
     std::filesystem::remove_all(folder);
 }
+
+// A table the user made read-only is not replaced: the tool says so, naming
+// it, with exit 1. The draft a killed run left beside the table is removed
+// by the next run; a user's file of a like name stays.
+TEST(SaturnTransitsTest, AReadOnlyTableIsRefusedAndAKilledRunsDraftRemoved)
+{
+    using namespace tarvik::testing;
+    char name[] = "/tmp/saturntransits-test-XXXXXX";
+    ASSERT_NE(::mkdtemp(name), nullptr);
+    const std::filesystem::path folder(name);
+    const std::string file = (folder / "period.csv").string();
+    std::ofstream(file) << "mine";
+    ::chmod(file.c_str(), 0444);
+    const ToolRun refused = RunCommand(toolPath() + " --out " + file + " 2>&1");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.out, "saturntransits: cannot write " + file + ": it is read-only\n");
+    std::ifstream kept(file);
+    EXPECT_EQ(readAll(kept), "mine");
+    EXPECT_EQ(DraftsIn(folder), std::vector<std::string>{});
+
+    ::chmod(file.c_str(), 0644);
+    ASSERT_TRUE(LeaveAbandonedDraft(file + ".part-4711-Ab3dEf"));
+    ASSERT_TRUE(LeaveAbandonedDraft(file + ".part-backup", "the user's own"));
+    EXPECT_EQ(RunCommand(toolPath() + " --out " + file + " 2>&1").exitCode, 0);
+    EXPECT_EQ(DraftsIn(folder), std::vector<std::string>{"period.csv.part-backup"});
+    std::filesystem::remove_all(folder);
+}

@@ -13,7 +13,10 @@
 # starts and opens the databases there, chartdump computes a panchang from
 # them, the AppStream file validates and carries the project's version, the
 # manual pages read without a warning, and the documents name the licence
-# and the data's sources. Nothing is installed on the system.
+# and the data's sources. Then apt upgrades the packages of every recorded
+# release (tests/tools/data/releases) to these in a root of its own, and the
+# program starts there (tests/tools/package-upgrade.sh). Nothing is
+# installed on the system.
 #
 #     tests/tools/debian-package.sh <build folder> <project version> <source folder> [hardened|unhardened]
 #
@@ -56,6 +59,8 @@ done
 for dep in 'libc6 (>=' 'libqt6widgets6 (>=' 'libqt6printsupport6 (>=' 'libcairo2 (>=' 'fonts-noto-core'; do
   [[ $(field "$program" Depends) == *"$dep"* ]] || fail "the program does not depend on $dep: $(field "$program" Depends)"
 done
+# renderpages draws the pages in the same fonts.
+[[ $(field "$tools" Depends) == *fonts-noto-core* ]] || fail "the tools do not depend on their fonts: $(field "$tools" Depends)"
 for deb in "$program" "$tools"; do
   [[ $(field "$deb" Depends) == *"tarvik-data (= $version)"* ]] ||
     fail "$(basename "$deb") does not depend on the databases of its version: $(field "$deb" Depends)"
@@ -74,6 +79,7 @@ dpkg -x "$program" "$root"
 dpkg-deb -c "$program" | grep -q 'usr/bin/chartdump' && fail "the tools are in the program's package"
 dpkg-deb -c "$program" | grep -q 'usr/share/tarvik/' && fail "the databases are in the program's package"
 for f in usr/bin/tarvik usr/share/applications/tarvik.desktop usr/share/icons/hicolor/scalable/apps/tarvik.svg \
+         usr/share/mime/packages/tarvik.xml \
          usr/share/metainfo/io.github.tarvik.Tarvik.metainfo.xml usr/share/man/man1/tarvik.1.gz \
          usr/share/doc/tarvik/README.md usr/share/doc/tarvik/copyright usr/share/doc/tarvik/changelog.gz; do
   [ -f "$root/$f" ] || fail "$f is not in the program's package"
@@ -157,7 +163,36 @@ done
 source "$(dirname "$0")/started-program.sh"
 opens_installed_databases "$root/usr/bin/tarvik" "$root/usr/share/tarvik" "$out/home" ||
   fail "the packaged program did not open the databases of usr/share/tarvik"
+# Given a horoscope file, as a file manager starts it: one it cannot read
+# is told, and the window opens all the same.
+printf 'Horo\r\n' >"$out/ravi.TVK"
+opens_installed_databases "$root/usr/bin/tarvik" "$root/usr/share/tarvik" "$out/home" "$out/ravi.TVK" ||
+  fail "the packaged program given a horoscope file did not start"
+# The desktop's caches as the system's triggers (shared-mime-info,
+# desktop-file-utils) make them on installing: a .TVK file is a horoscope,
+# opened with Tarvik.
+if command -v update-mime-database >/dev/null && command -v update-desktop-database >/dev/null; then
+  update-mime-database "$root/usr/share/mime" >/dev/null 2>&1 || fail "update-mime-database failed on the package's type"
+  update-desktop-database "$root/usr/share/applications" || fail "update-desktop-database failed on the package's entry"
+  source "$(dirname "$0")/horoscope-type.sh"
+  opens_horoscope_files "$root/usr" "$out/desktop" || fail "the packaged program does not open horoscope files"
+else
+  echo "debian-package: update-mime-database or update-desktop-database is missing; the type of .TVK files is not checked"
+fi
 panchang=$(cd / && env -u TARVIK_BIN_DIR "$root/usr/bin/chartdump" --date 15-08-1980 --time 10:30:00 \
              --lat 28N39 --lon 77E13 --zone 82E30 --panchang) || fail "the packaged chartdump failed"
 [[ $panchang == *'"Panchang"'* ]] || fail "no panchang from the packaged databases: $panchang"
+
+# apt upgrades the packages of every release recorded in
+# tests/tools/data/releases to these, in a root of its own, and the program
+# starts there (tests/tools/package-upgrade.sh).
+if command -v apt-get >/dev/null && command -v dpkg-scanpackages >/dev/null; then
+  source "$(dirname "$0")/package-upgrade.sh"
+  for record in "$source"/tests/tools/data/releases/*/; do
+    upgrades_from_release "${record%/}" "$program" "$tools" "$data" "$root" "$out/upgrade" ||
+      fail "the packages of $(basename "$record") are not upgraded to these"
+  done
+else
+  echo "debian-package: apt-get or dpkg-scanpackages is missing; the upgrade from the last release is not checked"
+fi
 echo "debian-package: $(basename "$program"), $(basename "$tools") and $(basename "$data") hold"

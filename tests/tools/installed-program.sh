@@ -1,7 +1,8 @@
 #!/bin/bash
 # An installation into a fresh prefix: the program in bin/, its databases and
 # ephemeris table in share/tarvik/, the desktop entry, its icon and the
-# AppStream file where a desktop looks, the manual page and the documents
+# AppStream file where a desktop looks, the type of the horoscope files that
+# the desktop entry opens, the manual page and the documents
 # (the README, and the copyright file: the data sources with their licences
 # and the program's licence in full) in share/doc/tarvik/; the installed program, started from any folder, opens the
 # databases of share/tarvik/, and so does the tools' component installed
@@ -37,17 +38,28 @@ licence_in_copyright "$prefix/share/doc/tarvik/copyright" "$(dirname "$0")/../..
 ls "$prefix/bin/"*.MDB "$prefix/bin/"*.mdb "$prefix/bin/"*.dat >/dev/null 2>&1 && fail "databases in bin/"
 
 entry=$prefix/share/applications/tarvik.desktop
-grep -qx 'Exec=tarvik' "$entry" || fail "the desktop entry does not start tarvik"
+grep -qx 'Exec=tarvik %f' "$entry" || fail "the desktop entry does not start tarvik with a file"
 grep -qx 'Icon=tarvik' "$entry" || fail "the desktop entry names another icon"
+grep -qx 'MimeType=application/x-tarvik-horoscope;' "$entry" || fail "the desktop entry opens no horoscope files"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 fi
+[ -f "$prefix/share/mime/packages/tarvik.xml" ] || fail "the type of the horoscope files is not installed"
+# The install brought the desktop's caches up to date (where their tools
+# are): a file manager looking there takes a .TVK file for a horoscope and
+# opens it with Tarvik.
+source "$(dirname "$0")/horoscope-type.sh"
+opens_horoscope_files "$prefix" "$prefix/home" || fail "horoscope files are not opened with Tarvik"
 
 # The installed program, started from another folder, opens the databases
-# of share/tarvik.
+# of share/tarvik; so does it given a horoscope file, as a file manager
+# starts it (one it cannot read is told, and the window opens all the same).
 source "$(dirname "$0")/started-program.sh"
 opens_installed_databases "$prefix/bin/tarvik" "$prefix/share/tarvik" "$prefix/home" ||
   fail "the installed program did not open the databases of share/tarvik"
+printf 'Horo\r\n' >"$prefix/ravi.TVK"
+opens_installed_databases "$prefix/bin/tarvik" "$prefix/share/tarvik" "$prefix/home" "$prefix/ravi.TVK" ||
+  fail "the installed program given a horoscope file did not start"
 
 "$cmake" --install "$build" --prefix "$prefix" --component tools >/dev/null
 for f in share/man/man1/chartdump.1.gz share/man/man1/renderpages.1.gz; do
@@ -64,5 +76,7 @@ mv "$prefix/share/tarvik" "$prefix/share/elsewhere"
 if env -u TARVIK_BIN_DIR "$prefix/bin/chartdump" "${birth[@]}" >/dev/null 2>"$prefix/err"; then
   fail "chartdump found files that are not installed"
 fi
-grep -q "Tarvik-Eph.dat" "$prefix/err" || fail "no message on the missing ephemeris table: $(cat "$prefix/err")"
+# Told where it belongs, not in bin/.
+grep -qF "$prefix/share/tarvik/Tarvik-Eph.dat" "$prefix/err" ||
+  fail "no message naming the missing ephemeris table in share/tarvik: $(cat "$prefix/err")"
 echo "installed-program: the installation in $prefix holds"

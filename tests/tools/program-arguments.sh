@@ -1,8 +1,10 @@
 #!/bin/bash
 # The program's command line with no display to be had (no DISPLAY, no
 # WAYLAND_DISPLAY, the X11 platform asked for): --help and --version answer
-# on standard output with exit 0, anything else is told on standard error
-# with exit 2, and none of them opens a window or needs one.
+# on standard output with exit 0, an unknown option or a second file is told
+# on standard error with exit 2, and none of them opens a window or needs
+# one. One horoscope file is taken: the program starts (on the offscreen
+# platform here) with a file it cannot read too, which its window tells.
 #
 #     tests/tools/program-arguments.sh <program> <project version>
 set -uo pipefail
@@ -15,12 +17,15 @@ failures=0
 
 # argument | exit code | standard output holds | standard error holds
 cases=(
-  "--help|0|Usage: tarvik|"
+  "--help|0|Usage: tarvik [FILE.TVK]|"
   "-h|0|Usage: tarvik|"
   "--version|0|tarvik (Tarvik) $version|"
   "--version --help|0|tarvik (Tarvik) $version|"
+  "person.TVK --version|0|tarvik (Tarvik) $version|"
   "--verbose|2||tarvik: unknown option '--verbose'"
-  "person.tvk|2||tarvik: unexpected argument 'person.tvk'"
+  "person.TVK --verbose|2||tarvik: unknown option '--verbose'"
+  "ravi.TVK asha.TVK|2||tarvik: unexpected argument 'asha.TVK': one horoscope file at a time"
+  "-- -ravi.TVK asha.TVK|2||tarvik: unexpected argument 'asha.TVK'"
   "-platform|2||tarvik: unknown option '-platform'"
 )
 for case in "${cases[@]}"; do
@@ -48,5 +53,14 @@ for case in "${cases[@]}"; do
     failures=$((failures + 1))
   fi
 done
+
+# A horoscope file, as a file manager gives it (one the program cannot read
+# here): the program starts and opens its databases all the same.
+source "$(dirname "$0")/started-program.sh"
+printf 'Horo\r\n' >"$out/ravi.TVK"
+if ! opens_installed_databases "$program" "$(dirname "$program")" "$out/home" "$out/ravi.TVK"; then
+  echo "program-arguments: tarvik $out/ravi.TVK did not start" >&2
+  failures=$((failures + 1))
+fi
 [ "$failures" -eq 0 ] && echo "program-arguments: every case holds"
 exit $((failures > 0))

@@ -1,5 +1,6 @@
 #include "Batch.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +18,20 @@ LineReader::LineReader(int fd, std::function<void()> beforeWait, std::size_t lon
 {
 }
 
+void BatchFingerprint::Learn(std::string_view block)
+{
+    blocks_.emplace_back(block.size(), std::hash<std::string_view>{}(block));
+    bytes_ += block.size();
+}
+
+bool BatchFingerprint::Matches(std::string_view block)
+{
+    if (next_ >= blocks_.size())
+        return false;
+    const auto& [length, hash] = blocks_[next_++];
+    return block.size() == length && std::hash<std::string_view>{}(block) == hash;
+}
+
 bool LineReader::fill()
 {
     // What was given already goes; the part line stays.
@@ -26,20 +41,35 @@ bool LineReader::fill()
         beforeWait_();
     const std::size_t held = buffer_.size();
     buffer_.resize(held + ReadBytes);
-    ssize_t got;
-    do
-        got = ::read(fd_, buffer_.data() + held, ReadBytes);
-    while (got < 0 && errno == EINTR);
-    buffer_.resize(held + (got > 0 ? static_cast<std::size_t>(got) : 0));
-    if (got < 0)
+    // A watched file is read in whole blocks, so that both passes over it
+    // cut it at the same places.
+    std::size_t total = 0;
+    ssize_t got = 0;
+    do {
+        got = ::read(fd_, buffer_.data() + held + total, ReadBytes - total);
+        if (got > 0)
+            total += static_cast<std::size_t>(got);
+    } while ((got < 0 && errno == EINTR) || (got > 0 && watch_ && total < ReadBytes));
+    buffer_.resize(held + total);
+    if (got < 0) {
         error_ = errno;
-    if (got <= 0)
         ended_ = true;
-    return got > 0;
+        return false;
+    }
+    if (watch_ && !watch_(std::string_view(buffer_).substr(held))) {
+        changed_ = true;
+        buffer_.resize(held);
+        return false;
+    }
+    if (total == 0 || got == 0)
+        ended_ = true;
+    return total > 0;
 }
 
 LineReader::Status LineReader::Next(std::string& line)
 {
+    if (changed_)
+        return Status::Changed;
     if (error_ != 0)
         return Status::Unreadable;
     std::size_t searched = start_;
@@ -66,8 +96,8 @@ LineReader::Status LineReader::Next(std::string& line)
             return Status::Line;
         }
         searched = buffer_.size() - start_;
-        if (!fill() && error_ != 0)
-            return Status::Unreadable;
+        if (!fill() && (changed_ || error_ != 0))
+            return changed_ ? Status::Changed : Status::Unreadable;
         searched += start_;
     }
 }
@@ -99,6 +129,11 @@ BatchRead ReadBatch(LineReader& lines, std::string_view where, std::string_view 
         case LineReader::Status::Unreadable:
             read.problem = "cannot read " + std::string(what) + ": " + std::strerror(lines.Error());
             return read;
+        case LineReader::Status::Changed:
+            read.changed = true;
+            read.problem = std::string(what) + " changed while it was read: from line " +
+                           std::to_string(lines.Number() + 1) + " on it is not what was checked";
+            return read;
         case LineReader::Status::Line: break;
         }
         const ParsedOptions p = BirthOf(line);
@@ -112,6 +147,55 @@ BatchRead ReadBatch(LineReader& lines, std::string_view where, std::string_view 
         if (!each(*p.request))
             return read;
     }
+}
+
+FileStamp StampOf(int fd)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return {};
+    return {static_cast<long long>(status.st_size), static_cast<long long>(status.st_mtim.tv_sec),
+            status.st_mtim.tv_nsec};
+}
+
+CheckedBatch CheckBatchFile(int fd, std::string_view where, std::string_view what)
+{
+    CheckedBatch checked;
+    LineReader lines(fd);
+    lines.WatchBlocks([&](std::string_view block) {
+        checked.bytes.Learn(block);
+        return true;
+    });
+    checked.read = ReadBatch(lines, where, what, [](const DumpRequest&) { return true; });
+    checked.stamp = StampOf(fd);
+    // Written to while it was read: what was checked is no one state of it.
+    if (checked.read.complete &&
+        (checked.stamp.size < 0 || static_cast<std::size_t>(checked.stamp.size) != checked.bytes.Bytes())) {
+        checked.read.complete = false;
+        checked.read.changed = true;
+        checked.read.problem = std::string(what) + " changed while its lines were checked";
+    }
+    return checked;
+}
+
+BatchRead CastCheckedBatch(int fd, std::string_view where, std::string_view what, CheckedBatch& checked,
+                           const std::function<bool(const DumpRequest&)>& each)
+{
+    if (!(StampOf(fd) == checked.stamp)) {
+        BatchRead read;
+        read.changed = true;
+        read.problem = std::string(what) + " changed after its lines were checked (its size or time is not what "
+                                           "it was)";
+        return read;
+    }
+    if (::lseek(fd, 0, SEEK_SET) != 0) {
+        BatchRead read;
+        read.problem = "cannot read " + std::string(what) + ": " + std::strerror(errno);
+        return read;
+    }
+    LineReader lines(fd);
+    lines.WatchBlocks([&](std::string_view block) { return checked.bytes.Matches(block); });
+    return ReadBatch(lines, where, what, each);
 }
 
 } // namespace tarvik::chartdump

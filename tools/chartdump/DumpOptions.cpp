@@ -86,7 +86,7 @@ public:
     bool fail(const std::string& option, const std::string& value, const std::string& why)
     {
         if (error_.empty())
-            error_ = "invalid " + option + " '" + value + "': " + why;
+            error_ = "invalid " + option + " '" + tools::Echoed(value) + "': " + why;
         return false;
     }
 

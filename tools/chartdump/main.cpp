@@ -100,24 +100,31 @@ int writeCharts(bool panchang, const std::function<void(tarvik::tools::CheckedOu
 }
 
 // A regular file: every line is checked in a first pass, so that a bad line
-// anywhere prints nothing; the charts are cast and written in a second.
+// anywhere prints nothing; the charts are cast and written in a second,
+// which reads what the first checked or stops with exit 1 (a file cut,
+// emptied, lengthened or changed in place meanwhile).
 int runBatchFile(int fd, const std::string& file, const std::string& name)
 {
-    LineReader check(fd);
-    const BatchRead checked = ReadBatch(check, file, name, [](const DumpRequest&) { return true; });
-    if (!checked.complete)
-        return badBatch(checked.problem);
-    if (::lseek(fd, 0, SEEK_SET) != 0)
-        return badBatch("cannot read " + name + ": " + std::strerror(errno));
-    return writeCharts(checked.panchang, [&](tarvik::tools::CheckedOutput& out) {
-        LineReader lines(fd);
-        const BatchRead cast = ReadBatch(lines, file, name, [&](const DumpRequest& birth) {
-            if (birth.panchang && !checked.panchang)
+    CheckedBatch checked = CheckBatchFile(fd, file, name);
+    if (checked.read.changed) {
+        std::cerr << "chartdump: " << checked.read.problem << "; no chart was cast\n";
+        return Failed;
+    }
+    if (!checked.read.complete)
+        return badBatch(checked.read.problem);
+    return writeCharts(checked.read.panchang, [&](tarvik::tools::CheckedOutput& out) {
+        std::size_t cast = 0;
+        const BatchRead read = CastCheckedBatch(fd, file, name, checked, [&](const DumpRequest& birth) {
+            if (birth.panchang && !checked.read.panchang)
                 throw std::runtime_error(name + " changed while it was read");
+            ++cast;
             return out.Line(ChartJson(birth));
         });
-        if (!cast.complete && !cast.problem.empty())
-            throw std::runtime_error(name + " changed while it was read: " + cast.problem);
+        if (read.changed)
+            throw std::runtime_error(read.problem + (cast == 0 ? "; no chart was cast"
+                                                               : "; the charts of the lines before it were written"));
+        if (!read.complete && !read.problem.empty())
+            throw std::runtime_error(read.problem);
     });
 }
 
@@ -155,8 +162,8 @@ int runBatchStream(int fd, const std::string& where, const std::string& name)
 int runBatch(const std::string& file)
 {
     const bool standardInput = file == "-";
-    const std::string name = standardInput ? "standard input" : "the batch file '" + file + "'";
-    const std::string where = standardInput ? std::string("standard input") : file;
+    const std::string name = standardInput ? "standard input" : "the batch file '" + tarvik::tools::Echoed(file) + "'";
+    const std::string where = standardInput ? std::string("standard input") : tarvik::tools::Echoed(file);
     const int fd = standardInput ? STDIN_FILENO : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return badBatch("cannot read " + name + ": " + std::strerror(errno));

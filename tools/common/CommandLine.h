@@ -45,4 +45,11 @@ struct CommandLine {
 CommandLine ReadCommandLine(const std::vector<std::string>& args,
                             const std::function<OptionKind(std::string_view name)>& kindOf);
 
+// A text the user gave (an argument, a line of a batch, a file's name) as a
+// message shows it: every control character, and every byte that is no part
+// of UTF-8 text, written as an escape ("\t", "\n", "\r", else "\x1b"), so
+// that the terminal shows what was given and nothing given can move its
+// cursor, change its colours or set its title. Other text stays as it is.
+std::string Echoed(std::string_view given);
+
 } // namespace tarvik::tools

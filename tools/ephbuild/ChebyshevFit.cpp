@@ -22,7 +22,8 @@ public:
     {
     }
 
-    // The pieces of one interval, appended to the series.
+    // The pieces of one interval, appended to the series: split first where
+    // the samples change their source, each side fitted to its own.
     void Fit(double a, double b, EphemerisSeries& series)
     {
         begin_ = a;
@@ -30,7 +31,15 @@ public:
         watched_ = false;
         checks_.clear();
         const int before = static_cast<int>(series.pieceBegin.size());
-        fitPiece(a, b, series);
+        const double change = plan_.sourceChange;
+        if (change > a && change < b) {
+            sourceEnd_ = change;
+            fitPiece(a, change, series);
+            sourceEnd_ = HUGE_VAL;
+            fitPiece(change, b, series);
+        } else {
+            fitPiece(a, b, series);
+        }
         if (static_cast<int>(series.pieceBegin.size()) - before > 1)
             ++report_.splitIntervals;
     }
@@ -81,7 +90,7 @@ private:
         if (plan_.watchFromSun > 0 && (watched_ || nearest < plan_.watchFromSun + plan_.fastestFromSun * gap)) {
             watchInterval();
             for (const TimedSample& t : checks_)
-                if (t.jd >= a && t.jd <= b)
+                if (t.jd >= a && t.jd <= b && t.jd < sourceEnd_)
                     check(t.jd, t.s.value);
         }
 
@@ -126,6 +135,8 @@ private:
     const SampleFunction& f_;
     FitReport& report_;
     double begin_ = 0, length_ = 1;
+    // The samples of the pieces being fitted come from one source before this.
+    double sourceEnd_ = HUGE_VAL;
     bool watched_ = false;
     std::vector<TimedSample> checks_;
 };

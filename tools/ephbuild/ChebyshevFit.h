@@ -31,6 +31,10 @@ struct FitPlan {
     // bending of light changes within hours.
     double watchFromSun = 0;
     double fastestFromSun = 1;  // degrees a day the body can move against the Sun
+    // A moment (Julian day, UT) at which the sampled function changes its
+    // source (Swiss Ephemeris's analytical ephemeris before it, its files
+    // from it on): no piece spans it, the interval holding it is split there.
+    double sourceChange = NAN;
 };
 
 // What the fit left: the largest difference seen at its nodes and checks, where,

@@ -6,8 +6,9 @@
 // Swiss Ephemeris's files (swe-basic-data) cover 1800 to 2399; before 1800
 // the library gives its own analytical ephemeris, which the table takes for
 // the few months before the first accepted birth and for Saturn's years
-// before 1800. Within the files' years a sample the files do not give stops
-// the build.
+// before 1800. Each body is taken from the files from the first moment they
+// give it, a few seconds to a few hours into 1800; after that a sample the
+// files do not give stops the build.
 
 #include "ChebyshevFit.h"
 
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,17 +35,21 @@ using namespace tarvik::ephbuild;
 namespace {
 
 // The years Swiss Ephemeris's files cover: 1 January 1800 to 1 January 2400
-// (terrestrial time). A planet is found at the moment its light left it, so
-// the files serve from a few hours into 1800: from 6 h UT on.
+// (terrestrial time). A body is found at the moment its light left it, so
+// the files give the Moon from 17 s before 0 h UT on and the outer planets
+// some hours later (Pluto from 5 h 45 min UT): by 6 h UT they give every one.
 constexpr double FilesFrom = 2378496.75;
+// The files give no body before this.
+constexpr double FilesNotBefore = FilesFrom - 1;
 
 // The span of the chart's quantities: from April 1799 (the charts of 1 January
 // 1800 in any zone, and the searches that step back from them) to April 2201
 // (the year that follows the last annual chart, of 2199, begins as late as
 // January 2201, and its search steps a few weeks around it).
 // Saturn runs from December 1789 to 2341 for the table of its sign entries.
-// Every span begins a whole number of intervals before 1800, so that no
-// piece mixes the analytical ephemeris and the files.
+// Every span begins a whole number of intervals before 6 h UT on 1 January
+// 1800; each body's first moment from the files splits the interval that
+// holds it, so that no piece mixes the analytical ephemeris and the files.
 constexpr double ChartFrom = FilesFrom - 256;
 constexpr double ChartTo = FilesFrom + 64 * 2290;
 constexpr double SaturnFrom = FilesFrom - 64 * 58;
@@ -75,12 +81,13 @@ public:
     SwissSampler& operator=(const SwissSampler&) = delete;
 
     // Longitude of the mean equinox of date and latitude, degrees: from the
-    // files within their years, from the analytical ephemeris before them.
+    // files from the first moment they give the body, from the analytical
+    // ephemeris before it.
     std::pair<double, double> Body(int body, double jd)
     {
         double x[6];
         char error[AS_MAXCH] = "";
-        const bool files = jd >= FilesFrom;
+        const bool files = jd >= FilesGive(body);
         const int flags = (files ? SEFLG_SWIEPH : SEFLG_MOSEPH) | SEFLG_NONUT;
         const int got = swe_calc_ut(jd, body, flags, x, error);
         if (got < 0)
@@ -113,10 +120,45 @@ public:
                               360.0);
     }
 
+    // The first moment (Julian day, UT) from which the files give a body;
+    // minus infinity for one the library works out alike without them (the
+    // mean node). The true node, the node of the Moon's orbit, from the
+    // moment they give the Moon: before it the library may still say it took
+    // the node from its files, from a Moon read beyond their first day.
+    double FilesGive(int body)
+    {
+        if (body == SE_TRUE_NODE)
+            body = SE_MOON;
+        if (const auto known = filesGive_.find(body); known != filesGive_.end())
+            return known->second;
+        const auto fromFiles = [&](double jd) {
+            double x[6];
+            char error[AS_MAXCH] = "";
+            const int got = swe_calc_ut(jd, body, SEFLG_SWIEPH | SEFLG_NONUT, x, error);
+            return got >= 0 && (got & SEFLG_SWIEPH);
+        };
+        double first = -HUGE_VAL;
+        if (!fromFiles(FilesNotBefore)) {
+            if (!fromFiles(FilesFrom))
+                fail("Swiss Ephemeris's files do not give body " + std::to_string(body) + " on " + dateOf(FilesFrom) +
+                     "; install swe-basic-data or give their folder with --ephe");
+            // Halved down to a hundredth of a second.
+            double lo = FilesNotBefore;
+            first = FilesFrom;
+            while (first - lo > 1e-7) {
+                const double mid = (lo + first) / 2;
+                (fromFiles(mid) ? first : lo) = mid;
+            }
+        }
+        filesGive_[body] = first;
+        return first;
+    }
+
     long AnalyticalSamples() const { return analytical_; }
 
 private:
     long analytical_ = 0;
+    std::map<int, double> filesGive_;
 };
 
 struct Plan {
@@ -275,9 +317,10 @@ int main(int argc, char** argv)
             "longitude times the cosine of the true obliquity). Degrees, as functions of the Julian day in universal time, with Swiss\n"
             "Ephemeris's delta T.\n"
          << "Sampled from Swiss Ephemeris " << version << " with its files in " << ephe
-         << " (1800-2399), before 1800 from its analytical ephemeris; fitted by ephbuild with Chebyshev\n"
-            "series truncated from twice as many nodes, an interval halved where its series leaves more\n"
-            "than the tolerance at the nodes or, near the Sun, between them.\n"
+         << " (1800-2399, each body from the first moment they give it), before that from its analytical\n"
+            "ephemeris; fitted by ephbuild with Chebyshev series truncated from twice as many nodes, an\n"
+            "interval split where the source changes and halved where its series leaves more than the\n"
+            "tolerance at the nodes or, near the Sun, between them.\n"
             "Byte order: little-endian on every host (unsigned integers and IEEE 754 doubles), so that the\n"
             "one file serves every architecture.\n";
 
@@ -293,6 +336,8 @@ int main(int argc, char** argv)
         plan.angle = p.quantity != EphemerisQuantity::NutationInLongitude &&
                      p.quantity != EphemerisQuantity::TrueObliquity;
         plan.watchFromSun = p.fastestFromSun > 0 ? WatchFromSun : 0;
+        if (p.sweBody >= 0 && std::isfinite(swiss.FilesGive(p.sweBody)))
+            plan.sourceChange = swiss.FilesGive(p.sweBody);
         plan.fastestFromSun = p.fastestFromSun > 0 ? p.fastestFromSun : 1;
 
         const EphemerisSeries& sun = table.series[static_cast<std::size_t>(EphemerisQuantity::Sun)];
@@ -338,7 +383,7 @@ int main(int argc, char** argv)
     } catch (const EphemerisFileError& e) {
         fail(e.what());
     }
-    std::cerr << "ephbuild: " << swiss.AnalyticalSamples() << " samples before 1800 from the analytical ephemeris; "
+    std::cerr << "ephbuild: " << swiss.AnalyticalSamples() << " samples before the files from the analytical ephemeris; "
               << out << " written\n";
     return 0;
 }

@@ -19,11 +19,14 @@ const char* const RenderUsage =
     "                    --girl-zone ... [--girl-war-time ...]\n"
     "                    [--girl-name TEXT] [--girl-place TEXT] [--girl-country TEXT]]\n"
     "                   [--lang en|hi] [--style north|south] [--format pdf|png|both]\n"
+    "                   [--paper A4|Letter|...|WxHmm] [--orientation portrait|landscape]\n"
     "                   (--pages KEY,KEY,... | --all) --out DIR\n"
     "       renderpages --help | --version\n"
     "Draws the pages of the birth (with the girl's options, of the match) as one PNG per page\n"
     "and one PDF of all of them (pages.pdf) in DIR, or only those --format names (both by\n"
-    "default), and lists every dictionary key that was not found.\n"
+    "default), and lists every dictionary key that was not found. The PDF is of the paper\n"
+    "given (A4 unless given; a named paper or one of width x height millimetres) in the\n"
+    "orientation given, as a print job puts the pages on it; the PNGs are the preview's.\n"
     "The texts a user types (names, places, the country with its zone, the family) are\n"
     "printed as given; without them the pages name the person by role and the place by\n"
     "its coordinates.\n";
@@ -32,7 +35,8 @@ namespace {
 
 constexpr std::string_view GirlPrefix = "--girl-";
 // The options of the run itself, each with a value.
-constexpr std::string_view RunOptions[] = {"--lang", "--style", "--format", "--pages", "--out"};
+constexpr std::string_view RunOptions[] = {"--lang", "--style", "--format", "--pages", "--out", "--paper",
+                                           "--orientation"};
 constexpr std::string_view RunFlag = "--all";
 // The run's choices that a match takes from the boy's options.
 constexpr std::string_view SharedOptions[] = {"--ayanamsa", "--node", "--batch"};
@@ -167,23 +171,31 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args)
 
     const std::string lang = own.count("--lang") ? own["--lang"] : "en";
     if (lang != "en" && lang != "hi") {
-        result.error = "invalid --lang '" + lang + "': en or hi";
+        result.error = "invalid --lang '" + tools::Echoed(lang) + "': en or hi";
         return result;
     }
     request.hindi = lang == "hi";
     const std::string style = own.count("--style") ? own["--style"] : "north";
     if (style != "north" && style != "south") {
-        result.error = "invalid --style '" + style + "': north or south";
+        result.error = "invalid --style '" + tools::Echoed(style) + "': north or south";
         return result;
     }
     request.chartStyle = style == "south" ? 1 : 0;
     const std::string format = own.count("--format") ? own["--format"] : "both";
     if (format != "pdf" && format != "png" && format != "both") {
-        result.error = "invalid --format '" + format + "': pdf, png or both";
+        result.error = "invalid --format '" + tools::Echoed(format) + "': pdf, png or both";
         return result;
     }
     request.pdf = format != "png";
     request.png = format != "pdf";
+    if (own.count("--paper"))
+        request.paper = own["--paper"];
+    const std::string orientation = own.count("--orientation") ? own["--orientation"] : "portrait";
+    if (orientation != "portrait" && orientation != "landscape") {
+        result.error = "invalid --orientation '" + orientation + "': portrait or landscape";
+        return result;
+    }
+    request.landscape = orientation == "landscape";
 
     request.allPages = own.count("--all") > 0;
     if (request.allPages == (own.count("--pages") > 0)) {

@@ -33,6 +33,8 @@ struct RenderRequest {
     std::string outDir;
     bool png = true;                           // one picture of each page
     bool pdf = true;                           // pages.pdf, the print run
+    std::string paper = "A4";                  // the PDF's paper: a paper's name, or "200x150mm"
+    bool landscape = false;                    // the PDF's orientation
 };
 
 struct RenderOptions {

@@ -4,9 +4,11 @@
 // Every dictionary key that was not found is listed; the exit code is 1 when
 // a page could not be drawn, a file could not be written or a key names no
 // page of the run, or pages were left out (the annual charts of a birth
-// after this year), 2 on bad arguments.
+// after this year), and when no installed font has letters the pages print
+// (nothing is drawn then); 2 on bad arguments.
 
 #include "CheckedOutput.h"
+#include "CommandLine.h"
 #include "RenderOptions.h"
 
 #include "calc/EphemerisTable.h"
@@ -17,11 +19,14 @@
 #include "readings/Aspects.h"
 #include "registry/PageCatalogue.h"
 #include "registry/PageDispatcher.h"
+#include "pages/FontCoverage.h"
 #include "pages/Frame.h"
 #include "pages/PainterSurface.h"
 #include "refdata/Databases.h"
 
 #include <QGuiApplication>
+#include <QPageSize>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <chrono>
@@ -29,6 +34,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <set>
 
 using namespace tarvik;
@@ -139,6 +145,29 @@ std::string fileNameOf(int index, const std::string& key)
     return prefix + name + ".png";
 }
 
+// The sheet of a paper's name ("A4", "Letter", any of Qt's names, letter
+// case aside) or measure ("200x150mm"), in the orientation asked for; none
+// for a name of no paper.
+std::optional<Sheet> sheetOf(const std::string& paper, bool landscape)
+{
+    const QString name = QString::fromStdString(paper);
+    std::optional<QSizeF> points;
+    for (int id = 0; id <= QPageSize::LastPageSize && !points; ++id)
+        if (id != QPageSize::Custom && QPageSize::key(QPageSize::PageSizeId(id)).compare(name, Qt::CaseInsensitive) == 0)
+            points = QPageSize(QPageSize::PageSizeId(id)).size(QPageSize::Point);
+    static const QRegularExpression measure(QStringLiteral("^(\\d+(?:\\.\\d+)?)x(\\d+(?:\\.\\d+)?)mm$"));
+    if (const QRegularExpressionMatch m = measure.match(name); !points && m.hasMatch())
+        points = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) * (72 / 25.4);
+    if (!points || points->width() < 36 || points->height() < 36)
+        return std::nullopt;
+    constexpr double twipsPerPoint = 20;
+    // A paper's measure is its portrait; landscape lays it on its side.
+    Sheet sheet;
+    sheet.width = (landscape ? points->height() : points->width()) * twipsPerPoint;
+    sheet.height = (landscape ? points->width() : points->height()) * twipsPerPoint;
+    return sheet;
+}
+
 // One PNG per page, as the preview draws it; drawn turns false when a page
 // could not be drawn. False when a file could not be written, which ends the
 // run: the next file would fare no better.
@@ -148,11 +177,11 @@ bool drawPictures(const PreparedRun& prepared, const std::vector<std::string>& k
     PreparedRun run = prepared;
     run.values.BatchPrint = 0;
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        ImageSurface page(150);
+        ImageSurface page(150, PageLayoutOf(run.values, Config()));
         drawn &= PrintPage(page, run, Config(), keys[i], false);
         const std::string file = (out / fileNameOf(static_cast<int>(i + 1), keys[i])).string();
         if (const std::string problem = page.SavePng(file); !problem.empty()) {
-            std::cerr << "renderpages: cannot write " << file << ": " << problem << "\n";
+            std::cerr << "renderpages: cannot write " << tools::Echoed(file) << ": " << problem << "\n";
             return false;
         }
     }
@@ -161,17 +190,24 @@ bool drawPictures(const PreparedRun& prepared, const std::vector<std::string>& k
 
 // The print run of all the pages into pages.pdf, as drawPictures.
 bool printPdf(const PreparedRun& prepared, const std::vector<std::string>& keys, const std::filesystem::path& out,
-              bool& drawn)
+              const Sheet& sheet, bool& drawn)
 {
     PreparedRun run = prepared;
     run.values.BatchPrint = 1;
     const bool match = run.values.MatchMode;
     const std::string pdfFile = (out / "pages.pdf").string();
-    PdfSurface pdf(pdfFile, {}, PagesOwner(run.births, match) + (match ? " - Match-Making" : " - Horoscope"));
+    PdfSurface pdf(pdfFile, sheet, PagesOwner(run.births, match) + (match ? " - Match-Making" : " - Horoscope"),
+                   PageLayoutOf(run.values, Config()));
+    // A file that may not be written is told before anything is drawn.
+    if (!pdf.IsOpen()) {
+        std::cerr << "renderpages: cannot write " << tools::Echoed(pdfFile) << ": " << pdf.Problem() << "\n";
+        pdf.Abandon();
+        return false;
+    }
     for (const std::string& key : keys)
         drawn &= PrintPage(pdf, run, Config(), key, true);
     if (!pdf.Finish()) {
-        std::cerr << "renderpages: cannot write " << pdfFile << ": " << pdf.Problem() << "\n";
+        std::cerr << "renderpages: cannot write " << tools::Echoed(pdfFile) << ": " << pdf.Problem() << "\n";
         return false;
     }
     return true;
@@ -191,6 +227,12 @@ int main(int argc, char** argv)
         return BadArguments;
     }
     const RenderRequest& request = *options.request;
+    const std::optional<Sheet> sheet = sheetOf(request.paper, request.landscape);
+    if (!sheet) {
+        std::cerr << "renderpages: no paper \"" << request.paper << "\": A4, Letter, ... or WxHmm\n"
+                  << RenderUsage;
+        return BadArguments;
+    }
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -214,6 +256,12 @@ int main(int argc, char** argv)
         return PageFailed;
     }
 
+    // Letters no installed font has would be drawn as nothing.
+    if (const std::optional<MissingFont> missing = LettersWithoutFont(RunLetters(prepared))) {
+        std::cerr << "renderpages: " << MissingFontMessage(*missing) << "\n";
+        return PageFailed;
+    }
+
     std::vector<std::string> keys =
         request.allPages ? PreviewCatalogue(request.girl.has_value(),
                                             request.girl ? UsualAspectPages : AspectPageCount(prepared.chart))
@@ -223,7 +271,7 @@ int main(int argc, char** argv)
     bool unknown = false;
     for (const std::string& key : keys) {
         if (std::find(known.begin(), known.end(), key) == known.end()) {
-            std::cerr << "renderpages: no page \"" << key << "\" in a "
+            std::cerr << "renderpages: no page \"" << tools::Echoed(key) << "\" in a "
                       << (request.girl ? "match" : "horoscope") << " run\n";
             unknown = true;
         }
@@ -249,14 +297,14 @@ int main(int argc, char** argv)
     std::error_code error;
     std::filesystem::create_directories(request.outDir, error);
     if (error) {
-        std::cerr << "renderpages: cannot make " << request.outDir << ": " << error.message() << "\n";
+        std::cerr << "renderpages: cannot make " << tools::Echoed(request.outDir) << ": " << error.message() << "\n";
         return PageFailed;
     }
     const std::filesystem::path out(request.outDir);
 
     bool drawn = true;
     const bool written = (!request.png || drawPictures(prepared, keys, out, drawn)) &&
-                         (!request.pdf || printPdf(prepared, keys, out, drawn));
+                         (!request.pdf || printPdf(prepared, keys, out, *sheet, drawn));
 
     std::string listed;
     for (const std::string& key : messages.notFound)

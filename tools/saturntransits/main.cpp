@@ -188,9 +188,9 @@ int main(int argc, char** argv)
     // leaves a half-written table.
     const std::string problem = WriteFileWhole(command.out, table);
     if (!problem.empty()) {
-        std::cerr << "saturntransits: cannot write " << command.out << ": " << problem << "\n";
+        std::cerr << "saturntransits: cannot write " << tools::Echoed(command.out) << ": " << problem << "\n";
         return 1;
     }
-    std::cerr << "saturntransits: " << list.size() << " entries written to " << command.out << "\n";
+    std::cerr << "saturntransits: " << list.size() << " entries written to " << tools::Echoed(command.out) << "\n";
     return 0;
 }

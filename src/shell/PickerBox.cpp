@@ -77,10 +77,12 @@ quint64 AppendKey(QString& keys, QStringView name, bool wordsBeforeBracket = fal
     quint64 words = 0;
     bool wordStarts = true;
     bool bracketed = false;
-    // A word begins with a letter that follows a name mark or a bracket.
+    // A word begins with a letter that follows a blank, a hyphen, a full
+    // stop or a bracket; an apostrophe stands within a word ("Baker's Field"
+    // has no word "s").
     const auto letter = [&](char32_t c, qsizetype at) {
         if (NameMark(c)) {
-            wordStarts = true;
+            wordStarts = wordStarts || (c != U'\'' && c != U'\u2019');
             return false;
         }
         if (WordEnd(c)) {
@@ -596,6 +598,7 @@ public:
     struct Completion {
         QString text;
         qsizetype from = 0;   // the letters added begin here
+        int row = -1;         // the row it completes to
     };
 
     void Narrow(const PickerModel& rows, const QString& typed, const std::function<QString(long long)>& detail,
@@ -638,7 +641,7 @@ public:
                 for (const PickerModel::Completed& c : rows.QualifiedBeginning(typed)) {
                     if (std::none_of(found.begin(), found.end(), [&c](const Found& f) { return f.row == c.row; }))
                         found.push_back({c.row, Bearing::Begins});
-                    completedByQualifier.try_emplace(c.row, Completion{c.text, c.from});
+                    completedByQualifier.try_emplace(c.row, Completion{c.text, c.from, c.row});
                 }
             }
         }
@@ -678,7 +681,7 @@ public:
             if (const auto by = completedByQualifier.find(best); by != completedByQualifier.end())
                 completion_ = by->second;
             else if (const auto c = rows.Completion(best, key, sharedNames))
-                completion_ = Completion{c->first, c->second};
+                completion_ = Completion{c->first, c->second, best};
         }
         begins_ = !found.empty();
 
@@ -973,11 +976,18 @@ void PickerBox::Follow(const QString& typed, bool complete)
     QString shown = typed;
     // Where the box shows more than was typed: the letters added from here.
     completedFrom_ = -1;
+    int named = NoRow;
     if (const auto& c = matches_->Completed(); complete && c) {
         shown = c->text;
         completedFrom_ = static_cast<int>(c->from);
+        // The box shows the row it completed to, though other rows bear its
+        // name too (a small place named as the city is); but the name of a
+        // country of several zones, to which the zone list completes, is
+        // the zones' to choose from.
+        named = sharedNames_ ? NamedRow(shown.trimmed()) : c->row;
+    } else {
+        named = NamedRow(shown.trimmed());
     }
-    const int named = NamedRow(shown.trimmed());
     // The text typed that is one row's text but for letter case is that text
     // as the row writes it ("new delhi" is New Delhi).
     QString letters = typed;

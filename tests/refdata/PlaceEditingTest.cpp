@@ -520,11 +520,17 @@ TEST_F(PlaceEditing, APlaceListGivesEachPlacesDivisionWhereTheFileKeepsThem)
     };
     EXPECT_EQ(divisions(), (std::vector<std::string>{"agra:", "Delhi:", "Mumbai:"}));
     EXPECT_TRUE(DivisionNames(db, "India").empty());
-
+    // A file made before the tables lacks them.
+    db.Execute("DROP TABLE PlaceDivisions; DROP TABLE DivisionNames; DROP TABLE PlaceNames;");
+    EXPECT_EQ(divisions(), (std::vector<std::string>{"agra:", "Delhi:", "Mumbai:"}));
+    EXPECT_TRUE(DivisionNames(db, "India").empty());
+    EXPECT_TRUE(PlaceList(db, India).front().otherNames.empty());
     db.Execute("CREATE TABLE PlaceDivisions (\"Place ID\" INTEGER PRIMARY KEY, \"Division\" TEXT NOT NULL);"
-               "INSERT INTO PlaceDivisions VALUES (21, 'Maharashtra'), (23, 'Uttar Pradesh'), (31, 'Bagmati');"
                "CREATE TABLE DivisionNames (\"Country\" TEXT NOT NULL, \"Division\" TEXT NOT NULL, "
                "\"OtherName\" TEXT NOT NULL);"
+               "CREATE TABLE PlaceNames (\"Place ID\" INTEGER NOT NULL, \"PlaceName\" TEXT, \"OtherName\" TEXT);");
+
+    db.Execute("INSERT INTO PlaceDivisions VALUES (21, 'Maharashtra'), (23, 'Uttar Pradesh'), (31, 'Bagmati');"
                "INSERT INTO DivisionNames VALUES ('India', 'Uttar Pradesh', 'UP'), ('india', 'Uttar Pradesh', 'U.P.'),"
                "('India', 'Maharashtra', 'MH'), ('Nepal', 'Bagmati', 'Bagmati Pradesh');"
                "INSERT INTO PlaceNames (\"Place ID\", PlaceName, OtherName) VALUES (21, 'Mumbai', 'Bombay'),"

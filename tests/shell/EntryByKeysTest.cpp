@@ -777,19 +777,27 @@ TEST_F(NamesByKeysTest, AnUnfoundNameClearsTheCoordinates)
 // their other names from the tables PlaceDivisions and DivisionNames.
 TEST_F(NamesByKeysTest, AStateOrTheCountryAfterTheNameKeepsTheTownsThere)
 {
-    {
-        Database data(folder.File(std::string(DataDatabaseFile)), OpenMode::ReadWrite);
-        data.Execute("INSERT INTO Places VALUES (5097441, 6252001, 'Edison (New Jersey)', '40N31', '74W24'),"
-                     "(4192289, 6252001, 'Edison (Georgia)', '31N34', '84W44');"
-                     "CREATE TABLE PlaceDivisions (\"Place ID\" INTEGER PRIMARY KEY, \"Division\" TEXT NOT NULL);"
-                     "INSERT INTO PlaceDivisions VALUES (1266049, 'Rajasthan'), (1266051, 'Chhattisgarh'),"
-                     "(1266050, 'Uttar Pradesh'), (1269515, 'Rajasthan'), (5097441, 'New Jersey'), (4192289, 'Georgia');"
-                     "CREATE TABLE DivisionNames (\"Country\" TEXT NOT NULL, \"Division\" TEXT NOT NULL,"
-                     " \"OtherName\" TEXT NOT NULL);"
-                     "INSERT INTO DivisionNames VALUES ('India', 'Rajasthan', 'RJ'), ('India', 'Uttar Pradesh', 'UP'),"
-                     "('India', 'Uttar Pradesh', 'U.P.'), ('United States', 'New Jersey', 'NJ'),"
-                     "('United States', 'Georgia', 'GA');");
-    }
+    folder.Write("places.csv", std::string(FixturePlaces) + "1266049,221122,Kota (Rajasthan),25N10,75E50\n"
+                                                            "1266051,221122,Kota (Chhattisgarh),22N17,82E01\n"
+                                                            "1266050,221122,Kota (Uttar Pradesh),24N26,83E07\n"
+                                                            "1269515,221122,Jodhpur (Rajasthan),26N16,73E00\n"
+                                                            "5097441,6252001,Edison (New Jersey),40N31,74W24\n"
+                                                            "4192289,6252001,Edison (Georgia),31N34,84W44\n");
+    folder.Write("place-divisions.csv", "Place ID,Division\n"
+                                        "1266049,Rajasthan\n1266051,Chhattisgarh\n1266050,Uttar Pradesh\n"
+                                        "1269515,Rajasthan\n5097441,New Jersey\n4192289,Georgia\n");
+    folder.Write("division-names.csv", "Country,Division,OtherName\n"
+                                       "India,Rajasthan,RJ\nIndia,Uttar Pradesh,UP\nIndia,Uttar Pradesh,U.P.\n"
+                                       "United States,New Jersey,NJ\nUnited States,Georgia,GA\n");
+    fs::remove(folder.File(std::string(DataDatabaseFile)));
+    dbbuild::BuildDatabase({folder.File(std::string(DataDatabaseFile)),
+                            SourceDir() + "/data/schema/data.sql",
+                            {{"Countries", folder.File("countries.csv")},
+                             {"Places", folder.File("places.csv")},
+                             {"CountryNames", folder.File("country-names.csv")},
+                             {"PlaceDivisions", folder.File("place-divisions.csv")},
+                             {"DivisionNames", folder.File("division-names.csv")}},
+                            {}});
     frmMain& w = StartShown();
     QTest::keyClick(w.txtName[0], Qt::Key_M, Qt::AltModifier);
     Settle();

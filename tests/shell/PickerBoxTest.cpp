@@ -235,7 +235,8 @@ TEST_F(PickerBoxTest, HalfTypedTextCompletesToTheLargestTownThatBeginsSo)
                      {QStringLiteral("New Delhi"), 8, {}, {}, 300'000},
                      {QStringLiteral("Pathankot"), 9, {}, {}, 150'000},
                      {QStringLiteral("Port Blair"), 10, {}, {}, 100'000},
-                     {QStringLiteral("Delwara"), 11, {}, {}, 2'000}});
+                     {QStringLiteral("Delwara"), 11, {}, {}, 2'000},
+                     {QStringLiteral("Bakersfield"), 12, {QStringLiteral("Baker's Field")}, {}, 400'000}});
     picker->SetDetail([](long long key) { return QStringLiteral("at %1").arg(key); });
     const struct {
         const char* typed;
@@ -255,6 +256,9 @@ TEST_F(PickerBoxTest, HalfTypedTextCompletesToTheLargestTownThatBeginsSo)
         // Only inside a word: nothing begins so, nothing is taken.
         {"mumia", "mumia", "", {"Chemmumiahpet"}, 0},
         {"alkot", "alkot", "", {"Akalkot"}, 0},
+        // An apostrophe begins no word.
+        {"sf", "sf", "", {"Bakersfield"}, 0},
+        {"field", "Baker's Field", "", {"Bakersfield"}, 12},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -29,16 +29,20 @@ namespace {
 enum class Written {
     Whole,         // the town's name whole: taken, or waits with it first
     Half,          // its first letters: completed to it and taken
-    WithState,     // its state after it: taken (refused by an atlas without states)
+    WithState,     // its state after it: taken, or waits with it first
     WithCountry,   // the country after it: taken, or waits with it first
     Spelled,       // a blank, hyphen or full stop more or less: taken, or waits with it first
     Shared,        // a name small places also bear: waits with it first, or taken
     Seat,          // a district seat: taken, or waits with it first
+    Unknown,       // a name the atlas may lack, or no place's: refused unless it finds the town meant
 };
 
-// Needs the atlas with the places' states and all GeoNames names (the
-// gazetteer's later output): left out until the atlas has them.
-constexpr bool Later = true;
+// A fault of the atlas, reported, by which the town meant is listed but
+// not first: another place bears its name (a transliteration GeoNames
+// gives it, "Krishnagiri" of Krishnanagar), or is given a district's
+// population, or the town meant has no figure. Such a name may wait with
+// another town first, but never takes one.
+constexpr const char* OtherFirst = "the atlas lists another town first";
 
 struct Named {
     const char* zone;   // the zone list's name, before the meridian
@@ -46,7 +50,7 @@ struct Named {
     double latitude;
     double longitude;
     Written written;
-    bool later = false;
+    const char* fault = nullptr;
 };
 
 const Named Table[] = {
@@ -499,12 +503,12 @@ const Named Table[] = {
         {"United States (New York)", "Washington, D.C.", 38.9, -77.04, Written::Spelled},
         {"United States (New York)", "Washington DC", 38.9, -77.04, Written::Spelled},
         // Names that small places also bear: the city meant first.
-        {"Germany", "Frankfurt", 50.11, 8.68, Written::Shared, Later},
-        {"United Kingdom", "Newcastle", 54.98, -1.61, Written::Shared, Later},
-        {"Japan", "Yokohama", 35.44, 139.64, Written::Shared, Later},
-        {"Mexico (Mexico City)", "Puebla", 19.04, -98.21, Written::Shared, Later},
-        {"Russia (Moscow)", "Rostov", 47.23, 39.72, Written::Shared, Later},
-        {"United States (New York)", "Washington", 38.9, -77.04, Written::Shared, Later},
+        {"Germany", "Frankfurt", 50.11, 8.68, Written::Shared},
+        {"United Kingdom", "Newcastle", 54.98, -1.61, Written::Shared},
+        {"Japan", "Yokohama", 35.44, 139.64, Written::Shared},
+        {"Mexico (Mexico City)", "Puebla", 19.04, -98.21, Written::Shared},
+        {"Russia (Moscow)", "Rostov", 47.23, 39.72, Written::Shared},
+        {"United States (New York)", "Washington", 38.9, -77.04, Written::Shared},
         {"India", "Aurangabad", 19.88, 75.34, Written::Shared},
         {"India", "Kota", 25.18, 75.83, Written::Shared},
         {"India", "Bilaspur", 22.08, 82.15, Written::Shared},
@@ -514,9 +518,19 @@ const Named Table[] = {
         {"India", "Hyderabad", 17.38, 78.47, Written::Whole},
         {"United Kingdom", "Richmond", 51.46, -0.3, Written::Shared},
         {"United States (New York)", "Boston", 42.36, -71.06, Written::Shared},
+        {"United States (New York)", "Flushing", 40.77, -73.83, Written::Shared},
+        // Names the atlas may lack, and words no place bears as its name.
+        {"United States (New York)", "NYC", 40.71, -74.01, Written::Unknown},
+        {"United States (Los Angeles)", "SF", 37.77, -122.42, Written::Unknown},
+        {"India", "Dadar", 19.02, 72.84, Written::Unknown},
+        {"India", "Garia", 22.46, 88.39, Written::Unknown},
+        {"India", "Pala", 9.71, 76.68, Written::Unknown},
+        {"India", "India", 28.61, 77.21, Written::Unknown},
+        {"India", "Kerala", 8.52, 76.94, Written::Unknown},
+        {"India", "Temple City of India", 20.30, 85.82, Written::Unknown},
         // District seats by their common names.
         {"India", "Bahraich", 27.57, 81.6, Written::Seat},
-        {"India", "Barabanki", 26.93, 81.2, Written::Seat, Later},
+        {"India", "Barabanki", 26.93, 81.2, Written::Seat},
         {"India", "Basti", 26.8, 82.73, Written::Seat},
         {"India", "Buxar", 25.56, 83.98, Written::Seat},
         {"India", "Chhapra", 25.78, 84.73, Written::Seat},
@@ -537,7 +551,7 @@ const Named Table[] = {
         {"India", "Mandya", 12.52, 76.9, Written::Seat},
         {"India", "Motihari", 26.65, 84.92, Written::Seat},
         {"India", "Nalgonda", 17.05, 79.27, Written::Seat},
-        {"India", "Nagaon", 26.35, 92.68, Written::Seat, Later},
+        {"India", "Nagaon", 26.35, 92.68, Written::Seat},
         {"India", "Osmanabad", 18.18, 76.04, Written::Seat},
         {"India", "Palanpur", 24.17, 72.43, Written::Seat},
         {"India", "Pilibhit", 28.63, 79.8, Written::Seat},
@@ -575,7 +589,7 @@ const Named Table[] = {
         {"India", "Bhandara", 21.17, 79.65, Written::Seat},
         {"India", "Wardha", 20.74, 78.6, Written::Seat},
         {"India", "Gondia", 21.46, 80.19, Written::Seat},
-        {"India", "Buldhana", 20.53, 76.18, Written::Seat, Later},
+        {"India", "Buldhana", 20.53, 76.18, Written::Seat},
         {"India", "Washim", 20.11, 77.13, Written::Seat},
         {"India", "Hingoli", 19.72, 77.15, Written::Seat},
         {"India", "Parbhani", 19.27, 76.77, Written::Seat},
@@ -603,13 +617,13 @@ const Named Table[] = {
         {"India", "Cuddalore", 11.75, 79.75, Written::Seat},
         {"India", "Villupuram", 11.94, 79.49, Written::Seat},
         {"India", "Tiruvannamalai", 12.23, 79.07, Written::Seat},
-        {"India", "Krishnagiri", 12.52, 78.21, Written::Seat},
+        {"India", "Krishnagiri", 12.52, 78.21, Written::Seat, OtherFirst},
         {"India", "Dharmapuri", 12.13, 78.16, Written::Seat},
         {"India", "Namakkal", 11.22, 78.17, Written::Seat},
         {"India", "Pudukkottai", 10.38, 78.82, Written::Seat},
         {"India", "Sivaganga", 9.85, 78.48, Written::Seat},
         {"India", "Ramanathapuram", 9.37, 78.83, Written::Seat},
-        {"India", "Virudhunagar", 9.58, 77.96, Written::Seat, Later},
+        {"India", "Virudhunagar", 9.58, 77.96, Written::Seat},
         {"India", "Theni", 10.01, 77.48, Written::Seat},
         {"India", "Nagercoil", 8.18, 77.41, Written::Seat},
         {"India", "Kottayam", 9.59, 76.52, Written::Seat},
@@ -625,7 +639,7 @@ const Named Table[] = {
         {"India", "Jharsuguda", 21.86, 84.01, Written::Seat},
         {"India", "Sundargarh", 22.12, 84.04, Written::Seat},
         {"India", "Koraput", 18.81, 82.71, Written::Seat},
-        {"India", "Rayagada", 19.17, 83.42, Written::Seat, Later},
+        {"India", "Rayagada", 19.17, 83.42, Written::Seat},
         {"India", "Bhawanipatna", 19.91, 83.17, Written::Seat},
         {"India", "Purulia", 23.33, 86.36, Written::Seat},
         {"India", "Bankura", 23.23, 87.07, Written::Seat},
@@ -648,7 +662,7 @@ const Named Table[] = {
         {"India", "Bettiah", 26.8, 84.5, Written::Seat},
         {"India", "Gopalganj", 26.47, 84.44, Written::Seat},
         {"India", "Hajipur", 25.69, 85.21, Written::Seat},
-        {"India", "Jehanabad", 25.21, 84.99, Written::Seat, Later},
+        {"India", "Jehanabad", 25.21, 84.99, Written::Seat},
         {"India", "Nawada", 24.89, 85.54, Written::Seat},
         {"India", "Jamui", 24.92, 86.22, Written::Seat},
         {"India", "Azamgarh", 26.07, 83.18, Written::Seat},
@@ -731,37 +745,37 @@ const Named Table[] = {
         {"India", "Fazilka", 30.4, 74.03, Written::Seat},
         {"India", "Barnala", 30.38, 75.55, Written::Seat},
         {"India", "Pithoragarh", 29.58, 80.22, Written::Seat},
-        {"India", "Rudrapur", 28.98, 79.4, Written::Seat, Later},
+        {"India", "Rudrapur", 28.98, 79.4, Written::Seat, OtherFirst},
         {"India", "Anantnag", 33.73, 75.15, Written::Seat},
-        {"India", "Baramulla", 34.2, 74.34, Written::Seat, Later},
+        {"India", "Baramulla", 34.2, 74.34, Written::Seat},
         {"India", "Kathua", 32.37, 75.52, Written::Seat},
         {"India", "Udhampur", 32.92, 75.14, Written::Seat},
-        {"India", "Rajouri", 33.38, 74.31, Written::Seat, Later},
+        {"India", "Rajouri", 33.38, 74.31, Written::Seat},
         {"India", "Tura", 25.51, 90.22, Written::Seat},
         {"India", "Lunglei", 22.88, 92.73, Written::Seat},
         {"India", "Mokokchung", 26.32, 94.52, Written::Seat},
         {"India", "Pasighat", 28.07, 95.33, Written::Seat},
         {"India", "Durg", 21.19, 81.28, Written::Seat},
         {"India", "Dhamtari", 20.71, 81.55, Written::Seat},
-        {"India", "Raigarh", 21.9, 83.4, Written::Seat},
+        {"India", "Raigarh", 21.9, 83.4, Written::Seat, OtherFirst},
         {"India", "Ambikapur", 23.12, 83.2, Written::Seat},
         {"India", "Kanker", 20.27, 81.49, Written::Seat},
         {"India", "Chatra", 24.21, 84.87, Written::Seat},
         {"India", "Pakur", 24.64, 87.85, Written::Seat},
         {"India", "Godda", 24.83, 87.21, Written::Seat},
         {"India", "Sahibganj", 25.24, 87.64, Written::Seat},
-        {"India", "Etah", 27.56, 78.66, Written::Seat, Later},
-        {"India", "Ballia", 25.76, 84.15, Written::Seat, Later},
-        {"India", "Sasaram", 24.95, 84.03, Written::Seat, Later},
-        {"India", "Dharwad", 15.46, 75.01, Written::Seat, Later},
-        {"India", "Mehsana", 23.6, 72.39, Written::Seat, Later},
-        {"India", "Tenali", 16.24, 80.64, Written::Seat, Later},
-        {"India", "Keonjhar", 21.63, 85.58, Written::Seat, Later},
-        {"India", "Baripada", 21.94, 86.72, Written::Seat, Later},
-        {"India", "Mhow", 22.55, 75.76, Written::Seat, Later},
-        {"India", "Thodupuzha", 9.9, 76.72, Written::Seat, Later},
-        {"India", "Paramakudi", 9.54, 78.59, Written::Seat, Later},
-        {"India", "Chamarajanagar", 11.92, 76.94, Written::Seat, Later},
+        {"India", "Etah", 27.56, 78.66, Written::Seat},
+        {"India", "Ballia", 25.76, 84.15, Written::Seat},
+        {"India", "Sasaram", 24.95, 84.03, Written::Seat},
+        {"India", "Dharwad", 15.46, 75.01, Written::Seat},
+        {"India", "Mehsana", 23.6, 72.39, Written::Seat},
+        {"India", "Tenali", 16.24, 80.64, Written::Seat},
+        {"India", "Keonjhar", 21.63, 85.58, Written::Seat},
+        {"India", "Baripada", 21.94, 86.72, Written::Seat},
+        {"India", "Mhow", 22.55, 75.76, Written::Seat},
+        {"India", "Thodupuzha", 9.9, 76.72, Written::Seat},
+        {"India", "Paramakudi", 9.54, 78.59, Written::Seat},
+        {"India", "Chamarajanagar", 11.92, 76.94, Written::Seat},
 };
 
 // A latitude or longitude as stored ("28N39", "77E13") in degrees, north and east positive.
@@ -799,7 +813,6 @@ protected:
         QTest::keyClick(window->txtName[0], Qt::Key_M, Qt::AltModifier);
         Settle();
         ASSERT_TRUE(window->MatchMakingMode());
-        states = DatDatabase().HasTable("PlaceDivisions");
     }
     void TearDown() override
     {
@@ -873,7 +886,7 @@ protected:
     // Types each name into the place box of the boy and the girl in turn and
     // checks what comes of it; the counts of each outcome are returned.
     struct Outcomes {
-        int taken = 0, waiting = 0, refused = 0, later = 0;
+        int taken = 0, waiting = 0, refused = 0, faults = 0;
     };
     Outcomes Run(Written which)
     {
@@ -882,10 +895,6 @@ protected:
         for (const Named& n : Table) {
             if (n.written != which)
                 continue;
-            if (n.later && !states) {
-                ++seen.later;
-                continue;
-            }
             const int person = turn++ % 2;
             SCOPED_TRACE(std::string(n.zone) + ": \"" + n.typed + "\" in the box of person " + std::to_string(person));
             ChooseZone(person, n.zone);
@@ -913,10 +922,18 @@ protected:
                     continue;
                 }
                 const long long first = list->model()->index(0, 0).data(Qt::UserRole).toLongLong();
-                EXPECT_TRUE(Near(first, n)) << "listed first: "
-                                            << list->model()->index(0, 0).data().toString().toStdString();
-                EXPECT_NE(n.written, Written::Half) << "the box showed a shared name";
-                EXPECT_FALSE(n.written == Written::WithState && states) << "the state leaves several";
+                if (n.fault && !Near(first, n)) {
+                    // Reported: the town meant is among those listed.
+                    ++seen.faults;
+                    bool listed = false;
+                    for (int r = 0; r < list->model()->rowCount(); ++r)
+                        listed = listed || Near(list->model()->index(r, 0).data(Qt::UserRole).toLongLong(), n);
+                    EXPECT_TRUE(listed) << n.fault;
+                } else {
+                    EXPECT_TRUE(Near(first, n)) << "listed first: "
+                                                << list->model()->index(0, 0).data().toString().toStdString();
+                }
+                EXPECT_NE(n.written, Written::Half) << "the box showed a town, Enter took none";
                 // The first chosen: taken, so that the box is left with a place.
                 Press(places, Qt::Key_Down);
                 Press(places, Qt::Key_Return);
@@ -925,7 +942,7 @@ protected:
                 ++seen.refused;
                 EXPECT_EQ(messages.messages.size(), 1u);
                 EXPECT_TRUE(window->txtLatLong[person]->text().isEmpty());
-                EXPECT_TRUE(n.written == Written::WithState && !states)
+                EXPECT_EQ(n.written, Written::Unknown)
                     << "refused: " << (messages.messages.empty() ? std::string() : messages.messages.front());
                 Press(places, Qt::Key_Escape);
                 places->setCurrentIndex(0);
@@ -939,7 +956,6 @@ protected:
     ScopedReporter collect{messages};
     ScratchFolder folder;
     std::unique_ptr<frmMain> window;
-    bool states = false;   // the atlas knows the places' states
     std::string zones[2];
 };
 
@@ -958,19 +974,23 @@ TEST_F(PlacesByKeysTest, HalfTypedNamesCompleteToTheTownsMeant)
 TEST_F(PlacesByKeysTest, AStateOrCountryAfterTheNameOrAMarkMoreOrLessFindTheTownMeant)
 {
     Outcomes seen = Run(Written::WithState);
-    EXPECT_EQ(seen.taken + seen.later > 0, states);
+    EXPECT_GE(seen.taken, 25);
     seen = Run(Written::WithCountry);
     EXPECT_GE(seen.taken + seen.waiting, 20);
     seen = Run(Written::Spelled);
     EXPECT_GE(seen.taken + seen.waiting, 20);
     seen = Run(Written::Shared);
     EXPECT_GE(seen.waiting, 8);
+    seen = Run(Written::Unknown);
+    EXPECT_GE(seen.refused, 4);
 }
 
 TEST_F(PlacesByKeysTest, DistrictSeatsAreFoundByTheirCommonNames)
 {
     const Outcomes seen = Run(Written::Seat);
-    EXPECT_GE(seen.taken + seen.waiting, 200);
+    EXPECT_GE(seen.taken + seen.waiting, 240);
+    // The faults of the atlas reported, no more.
+    EXPECT_LE(seen.faults, 3);
 }
 
 // The list shows every entry whole each time it shows, the first time too,

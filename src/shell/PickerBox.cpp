@@ -172,8 +172,8 @@ std::vector<Split> Splits(const QString& text)
 
 // The longest entries by their letters, among which the widest is: a list
 // of thousands is not measured whole at every letter typed.
-constexpr int MeasuredEntries = 256;
-constexpr int MeasuredWhole = 1000;
+constexpr int MeasuredEntries = 64;
+constexpr int MeasuredWhole = 128;
 
 // The completer puts into the box the text of the row, whatever the list
 // shows beside it.
@@ -829,8 +829,12 @@ PickerBox::PickerBox(QWidget* parent) : QComboBox(parent)
             });
     // Entries that grow longer while the list keeps its size (a shared name
     // listed with where each lies) widen it too.
-    connect(typing->completionModel(), &QAbstractItemModel::modelReset, this, [this] { WidenList(); });
-    connect(typing->completionModel(), &QAbstractItemModel::layoutChanged, this, [this] { WidenList(); });
+    const auto changed = [this] {
+        widest_ = -1;
+        WidenList();
+    };
+    connect(typing->completionModel(), &QAbstractItemModel::modelReset, this, changed);
+    connect(typing->completionModel(), &QAbstractItemModel::layoutChanged, this, changed);
 
     // A text put in the box otherwise than by typing (a row set from
     // outside, or clicked in the list) is a row chosen.
@@ -1126,21 +1130,28 @@ void PickerBox::WidenList()
     const QAbstractItemModel* listed = popup->model();
     if (widening_ || !listed || !popup->isVisible())
         return;
-    std::vector<std::pair<qsizetype, QString>> longest;
-    for (int r = 0; r < listed->rowCount(); ++r) {
-        QString entry = listed->index(r, 0).data().toString();
-        longest.emplace_back(entry.size(), std::move(entry));
+    // Its entries are measured once each time they change.
+    if (widest_ < 0) {
+        std::vector<std::pair<qsizetype, QString>> longest;
+        for (int r = 0; r < listed->rowCount(); ++r) {
+            QString entry = listed->index(r, 0).data().toString();
+            longest.emplace_back(entry.size(), std::move(entry));
+        }
+        // A list of some hundred is measured whole; a longer one (of the
+        // first letters typed) by its entries of the most letters, with
+        // room for an entry of as many letters that are wider.
+        const bool whole = std::ssize(longest) <= MeasuredWhole;
+        const auto measured = longest.begin() + (whole ? std::ssize(longest) : MeasuredEntries);
+        std::partial_sort(longest.begin(), measured, longest.end(),
+                          [](const auto& a, const auto& b) { return a.first > b.first; });
+        const QFontMetrics metrics = popup->fontMetrics();
+        widest_ = whole ? 0 : metrics.horizontalAdvance(QStringLiteral("MMM"));
+        int measuredWidest = 0;
+        for (auto e = longest.begin(); e != measured; ++e)
+            measuredWidest = std::max(measuredWidest, metrics.horizontalAdvance(e->second));
+        widest_ += measuredWidest;
     }
-    // A list of a few hundred is measured whole, a longer one by its
-    // entries of the most letters.
-    const std::ptrdiff_t measuredEntries = std::ssize(longest) <= MeasuredWhole ? std::ssize(longest) : MeasuredEntries;
-    const auto measured = longest.begin() + measuredEntries;
-    std::partial_sort(longest.begin(), measured, longest.end(),
-                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    int widest = 0;
-    const QFontMetrics metrics = popup->fontMetrics();
-    for (auto e = longest.begin(); e != measured; ++e)
-        widest = std::max(widest, metrics.horizontalAdvance(e->second));
+    const int widest = widest_;
     // The item's margins, the list's frame and its scroll bar.
     const int margins = 2 * popup->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, popup) + 8;
     int width = widest + margins + 2 * popup->contentsRect().left();

@@ -180,6 +180,7 @@ private:
         int selectionLength = 0;
     } key_;
     bool widening_ = false;
+    int widest_ = -1;   // the widest entry listed, -1 until measured
 };
 
 } // namespace tarvik

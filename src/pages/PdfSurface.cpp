@@ -543,10 +543,11 @@ struct PdfSurface::Writer {
     }
 
     // The glyphs of the texts drawn, gathered once for each face and text
-    // with the text at (0, 0) and kept (at most 8,192 texts at a time): a
-    // page header or a caption drawn on page after page is taken apart
-    // once.
+    // with the text at (0, 0) and kept (within the shaping store's bound of
+    // bytes): a page header or a caption drawn on page after page is taken
+    // apart once.
     std::unordered_map<std::string, std::vector<Shown>> textsGathered;
+    std::size_t bytesGathered = 0;
 
     // Draws what a text gathered, moved by (dx, dy), from its start (x, y)
     // on its baseline: first the blank of each font of syllables it is the
@@ -738,9 +739,17 @@ void PdfSurface::DrawText(double x, double y, std::string_view text)
         if (MayNeedFallback(shaped.text))
             for (const FallbackRun& run : FallbackRuns(*shaped.layout))
                 writer_->showFallback(run, Font, 0, 0);
-        if (kept.size() >= MostShapedKept)
+        std::size_t bytes = key.size() + sizeof(Writer::Shown) * writer_->gathered.size();
+        for (const auto& shown : writer_->gathered)
+            bytes += shown.text.size();
+        if (writer_->bytesGathered + bytes > MostBytesKept) {
             kept.clear();
-        kept.emplace(key, writer_->gathered);
+            writer_->bytesGathered = 0;
+        }
+        if (bytes <= MostBytesKept) {
+            kept.emplace(key, writer_->gathered);
+            writer_->bytesGathered += bytes;
+        }
     }
     writer_->drawPending(dx, dy, dx, dy + *shaped.ascent);
 

@@ -924,15 +924,17 @@ TEST_F(PainterSurfaceTest, LettersOfNoFontAreLookedForOnce)
 
     // The PDF draws the letters (the outlines of the font that has them,
     // as right-to-left text goes to a PDF) and holds the name's words.
+    double pageTop = 0;   // where the page's top stands on the sheet
     {
         PdfSurface pdf(path("thaana.pdf"));
+        pageTop = pdf.Placed().y0;
         pdf.Font = TextFont{"Tarvik English", 11, true};
         pdf.CurrentY = 1000;
         pdf.Print(name);
         pdf.Print(mixed);
         ASSERT_TRUE(pdf.Finish()) << pdf.Problem();
     }
-    EXPECT_GT(InkAbove(FirstSheet(path("thaana.pdf")), static_cast<int>(1400 / 1440.0 * 72)), 20);
+    EXPECT_GT(InkAbove(FirstSheet(path("thaana.pdf")), static_cast<int>((pageTop + 1400) / 1440.0 * 72)), 20);
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
                                              QString::fromStdString(path("thaana.pdf")), QStringLiteral("-")});

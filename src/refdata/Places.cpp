@@ -141,21 +141,30 @@ std::vector<PlaceEntry> PlaceList(Database& data, long long countryId, OtherName
             places.back().otherNames.emplace_back(st.Text(2));
     }
     // The order of names, the names read in their index's order (letter case
-    // aside) to begin with.
-    std::vector<std::string> folded;
-    folded.reserve(places.size());
-    for (const PlaceEntry& p : places)
-        folded.push_back(FoldedName(p.name));
-    std::vector<std::size_t> order(places.size());
-    for (std::size_t k = 0; k < order.size(); ++k)
-        order[k] = k;
+    // aside) to begin with: a name of plain letters is its own folded form
+    // but for letter case, and only the others are folded.
+    std::vector<std::string> folded(places.size());
+    for (std::size_t k = 0; k < places.size(); ++k)
+        if (std::any_of(places[k].name.begin(), places[k].name.end(), [](char c) { return (c & 0x80) != 0; }))
+            folded[k] = FoldedName(places[k].name);
+    const auto key = [&](std::size_t k) -> std::string_view { return folded[k].empty() ? places[k].name : folded[k]; };
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     const auto before = [&](std::size_t a, std::size_t b) {
-        if (const int c = folded[a].compare(folded[b]))
-            return c < 0;
+        const std::string_view x = key(a);
+        const std::string_view y = key(b);
+        if (const auto at = std::mismatch(x.begin(), x.end(), y.begin(), y.end(),
+                                          [&](char p, char q) { return lower(p) == lower(q); });
+            at.first != x.end() || at.second != y.end())
+            return at.first == x.end() ||
+                   (at.second != y.end() && static_cast<unsigned char>(lower(*at.first)) <
+                                                static_cast<unsigned char>(lower(*at.second)));
         if (const int c = CompareNames(places[a].name, places[b].name))
             return c < 0;
         return places[a].placeId < places[b].placeId;
     };
+    std::vector<std::size_t> order(places.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
     if (!std::is_sorted(order.begin(), order.end(), before)) {
         std::sort(order.begin(), order.end(), before);
         std::vector<PlaceEntry> sorted;

@@ -1,5 +1,6 @@
 #include "EditingFixture.h"
 
+#include "core/NameOrder.h"
 #include "refdata/PlaceEditing.h"
 #include "refdata/Places.h"
 #include "shell/FailingWrites.h"
@@ -551,6 +552,33 @@ TEST_F(PlaceEditing, APlaceListGivesEachPlacesDivisionWhereTheFileKeepsThem)
         read.push_back(std::to_string(id) + ":" + std::string(name));
     });
     EXPECT_EQ(read, (std::vector<std::string>{"21:Bombay", "21:Mumbai City"}));
+}
+
+// The place list is in the order of names, which the lists and the editors
+// follow, whatever order the file gives its rows in.
+TEST_F(PlaceEditing, APlaceListIsInTheOrderOfNames)
+{
+    const char* const names[] = {"Zürich", "zurich", "Zurich", "Aland", "Åland", "aland", "Ærøskøbing", "Aeroe",
+                                 "Straße", "Strasse", "strasse", "Zz", "Ēluru", "Eluru", "O'Hara", "Ohara", "New Delhi",
+                                 "Newark", "Łódź", "Lodz", "delhi"};
+    std::string rows(EditingPlaces);
+    int id = 100;
+    for (const char* n : names)
+        rows += std::to_string(id++) + ",200," + n + ",20N00,80E00\n";
+    Build(EditingCountries, rows);
+    std::vector<PlaceEntry> listed = PlaceList(db, India);
+    std::vector<PlaceEntry> ordered = listed;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const PlaceEntry& a, const PlaceEntry& b) {
+        if (const int c = CompareNames(a.name, b.name))
+            return c < 0;
+        return a.placeId < b.placeId;
+    });
+    std::vector<std::string> got, want;
+    for (std::size_t k = 0; k < listed.size(); ++k) {
+        got.push_back(listed[k].name + "#" + std::to_string(listed[k].placeId));
+        want.push_back(ordered[k].name + "#" + std::to_string(ordered[k].placeId));
+    }
+    EXPECT_EQ(got, want);
 }
 
 // A place named with accents stands among its base letters, in the moves,

@@ -1,7 +1,7 @@
 // The lookups a page makes once per caption or table row: a keyed text (held
 // in memory since the definitions database opened), a sub lord, a Hindi word; and the places of the zone with the most
 // places, as the place picker reads them: the list at the zone change, the
-// other names with the first letter typed.
+// other names, populations and divisions with the first letter typed.
 
 #include "BenchDatabases.h"
 #include "core/State.h"
@@ -68,33 +68,35 @@ long long LargestZone()
 }
 
 // The place list of the zone with the most places as a zone change reads it
-// (names, populations and divisions), and the same with its other names.
+// (their names), and whole (with their other names, populations and
+// divisions).
 void BM_PlacesOfLargestZone(benchmark::State& state)
 {
     Open();
     const long long zone = LargestZone();
-    const OtherNames others = state.range(0) != 0 ? OtherNames::Read : OtherNames::Later;
+    const PlaceDetails details = state.range(0) != 0 ? PlaceDetails::Read : PlaceDetails::Later;
     std::size_t places = 0;
     for (auto _ : state)
-        places = PlaceList(DatDatabase(), zone, others).size();
+        places = PlaceList(DatDatabase(), zone, details).size();
     state.counters["places"] = static_cast<double>(places);
 }
-BENCHMARK(BM_PlacesOfLargestZone)->ArgName("otherNames")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlacesOfLargestZone)->ArgName("details")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// That zone's other names alone, as the place picker reads them with the
-// first letter typed.
-void BM_OtherNamesOfLargestZone(benchmark::State& state)
+// That zone's other names, populations and divisions, as the place picker
+// reads them with the first letter typed.
+void BM_PlaceDetailsOfLargestZone(benchmark::State& state)
 {
     Open();
     const long long zone = LargestZone();
-    std::size_t names = 0;
+    std::size_t read = 0;
     for (auto _ : state) {
-        names = 0;
-        PlaceOtherNames(DatDatabase(), zone, [&names](long long, std::string_view) { ++names; });
+        read = 0;
+        PlaceOtherNames(DatDatabase(), zone, [&read](long long, std::string_view) { ++read; });
+        PlaceFigures(DatDatabase(), zone, [&read](long long, long long, std::string_view) { ++read; });
     }
-    state.counters["names"] = static_cast<double>(names);
+    state.counters["read"] = static_cast<double>(read);
 }
-BENCHMARK(BM_OtherNamesOfLargestZone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaceDetailsOfLargestZone)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -101,7 +101,7 @@ std::vector<ZoneEntry> ZoneList(Database& data)
     return zones;
 }
 
-std::vector<PlaceEntry> PlaceList(Database& data, long long countryId, OtherNames others)
+std::vector<PlaceEntry> PlaceList(Database& data, long long countryId, PlaceDetails details)
 {
     // A zone may hold twenty thousand places: the index on zone and name
     // holds all that is read of them, the population and the division are
@@ -113,9 +113,10 @@ std::vector<PlaceEntry> PlaceList(Database& data, long long countryId, OtherName
     // sort the rows with both names folded at each of its comparisons. A
     // file made before other names, populations or divisions were kept has
     // none.
-    const bool named = others == OtherNames::Read && data.HasTable("PlaceNames");
-    const bool populations = data.HasTable("PlacePopulations");
-    const bool divisions = data.HasTable("PlaceDivisions");
+    const bool now = details == PlaceDetails::Read;
+    const bool named = now && data.HasTable("PlaceNames");
+    const bool populations = now && data.HasTable("PlacePopulations");
+    const bool divisions = now && data.HasTable("PlaceDivisions");
     const std::string columns = std::string(named ? "n.\"OtherName\"" : "NULL") + ", "
                                 + (populations ? "q.\"Population\"" : "NULL") + ", "
                                 + (divisions ? "d.\"Division\"" : "NULL") + " ";
@@ -186,6 +187,24 @@ void PlaceOtherNames(Database& data, long long countryId,
     st.Bind(1, Value(countryId));
     while (st.Step())
         each(st.Int(0), st.Text(1));
+}
+
+void PlaceFigures(Database& data, long long countryId,
+                  const std::function<void(long long placeId, long long population, std::string_view division)>& each)
+{
+    const bool populations = data.HasTable("PlacePopulations");
+    const bool divisions = data.HasTable("PlaceDivisions");
+    if (!populations && !divisions)
+        return;
+    Statement st(data, std::string("SELECT p.\"Place ID\", ") + (populations ? "q.\"Population\"" : "NULL") + ", " +
+                           (divisions ? "d.\"Division\"" : "NULL") + " FROM Places p " +
+                           (populations ? "LEFT JOIN PlacePopulations q ON q.\"Place ID\" = p.\"Place ID\" " : "") +
+                           (divisions ? "LEFT JOIN PlaceDivisions d ON d.\"Place ID\" = p.\"Place ID\" " : "") +
+                           "WHERE p.\"Country ID\" = ?");
+    st.Bind(1, Value(countryId));
+    while (st.Step())
+        if (!st.IsNull(1) || !st.IsNull(2))
+            each(st.Int(0), st.Int(1), st.Text(2));
 }
 
 std::map<std::string, std::vector<std::string>> DivisionNames(Database& data, const std::string& country)

@@ -53,16 +53,20 @@ struct PlaceRow {
 // of "United States (Chicago)").
 std::vector<ZoneEntry> ZoneList(Database& data);
 // The place list of the pickers for one zone, in name order (CompareNames),
-// each place with its population, its division and, unless left for later,
-// its other names. A data database without the tables of other names,
+// each place with its population, its division and its other names, unless
+// these are left for later (the place picker reads them when the first
+// letter is typed). A data database without the tables of other names,
 // populations or divisions (one made before them) gives the names alone.
-enum class OtherNames { Read, Later };
-std::vector<PlaceEntry> PlaceList(Database& data, long long countryId, OtherNames others = OtherNames::Read);
+enum class PlaceDetails { Read, Later };
+std::vector<PlaceEntry> PlaceList(Database& data, long long countryId, PlaceDetails details = PlaceDetails::Read);
 // The other names of a zone's places, each handed with its place's id as the
-// engine holds it (valid during the call), a place's names one after
-// another (the place picker reads them when the first letter is typed).
+// engine holds it (valid during the call), a place's names one after another.
 void PlaceOtherNames(Database& data, long long countryId,
                      const std::function<void(long long placeId, std::string_view name)>& each);
+// The population and the division of each place of a zone that the file
+// gives either (0 and empty when it gives none).
+void PlaceFigures(Database& data, long long countryId,
+                  const std::function<void(long long placeId, long long population, std::string_view division)>& each);
 
 // The other names and abbreviations of a country's first-level divisions
 // ("UP" and "U.P." of "Uttar Pradesh"), by division, as table DivisionNames

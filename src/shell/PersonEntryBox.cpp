@@ -16,6 +16,8 @@
 #include <QSet>
 #include <QSignalBlocker>
 
+#include <unordered_map>
+
 namespace tarvik {
 
 namespace {
@@ -57,7 +59,10 @@ PlaceRows PlacePickerRows(const std::vector<PlaceEntry>& places,
 {
     PlaceRows picked;
     picked.qualifiers.everyRow = countryNames;
-    std::map<std::string, int> groups;
+    for (const auto& [division, others] : divisionNames)
+        picked.qualifiers.groups.emplace(QString::fromStdString(division), QtTexts(others));
+    // Each division's name once, shared by its places.
+    std::map<std::string, QString> divisions;
     std::vector<PickerRow>& rows = picked.rows;
     rows.reserve(places.size());
     for (const PlaceEntry& p : places) {
@@ -68,18 +73,10 @@ PlaceRows PlacePickerRows(const std::vector<PlaceEntry>& places,
         if (const qsizetype bracket = name.lastIndexOf(QStringLiteral(" ("));
             bracket > 0 && name.endsWith(QLatin1Char(')')))
             names << name.left(bracket).trimmed();
-        int group = -1;
-        if (!p.division.empty()) {
-            const auto [at, added] = groups.try_emplace(p.division, static_cast<int>(groups.size()));
-            if (added) {
-                QStringList division{QString::fromStdString(p.division)};
-                if (const auto other = divisionNames.find(p.division); other != divisionNames.end())
-                    division << QtTexts(other->second);
-                picked.qualifiers.groups.push_back(std::move(division));
-            }
-            group = at->second;
-        }
-        rows.push_back({name, p.placeId, QtTexts(p.otherNames), names, p.population, group});
+        QString division;
+        if (!p.division.empty())
+            division = divisions.try_emplace(p.division, QString::fromStdString(p.division)).first->second;
+        rows.push_back({name, p.placeId, QtTexts(p.otherNames), names, p.population, division});
     }
     return picked;
 }
@@ -304,7 +301,7 @@ void PersonEntryBox::ListPlaces()
             // The zone's country by its names, as the zone list knows them.
             const PickerRow& listed = cmbZones->Row(cmbZones->currentIndex());
             const QStringList country = listed.names + listed.otherNames;
-            rows = PlacePickerRows(PlaceList(DatDatabase(), zone, OtherNames::Later),
+            rows = PlacePickerRows(PlaceList(DatDatabase(), zone, PlaceDetails::Later),
                                    DivisionNames(DatDatabase(), CountryOfZone(row->name)), country);
         }
     } catch (const DbError& e) {
@@ -316,23 +313,41 @@ void PersonEntryBox::ListPlaces()
     }
     listedZone_ = read ? zone : 0;
     const bool none = rows.rows.empty();
-    // The places' other names are read with the first letter typed.
-    const auto otherNames = [zone] {
-        std::vector<std::pair<long long, QStringList>> names;
+    // The places' other names, populations and divisions are read with the
+    // first letter typed.
+    const auto later = [zone] {
+        std::vector<PickerLater> read;
+        std::unordered_map<long long, std::size_t> at;
+        const auto of = [&](long long id) -> PickerLater& {
+            const auto [found, added] = at.try_emplace(id, read.size());
+            if (added)
+                read.push_back({id, {}, 0, {}});
+            return read[found->second];
+        };
+        std::map<std::string, QString, std::less<>> divisions;
         try {
-            PlaceOtherNames(DatDatabase(), zone, [&names](long long id, std::string_view name) {
-                if (names.empty() || names.back().first != id)
-                    names.emplace_back(id, QStringList());
-                names.back().second << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+            PlaceOtherNames(DatDatabase(), zone, [&](long long id, std::string_view name) {
+                of(id).otherNames << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+            });
+            PlaceFigures(DatDatabase(), zone, [&](long long id, long long population, std::string_view division) {
+                PickerLater& place = of(id);
+                place.size = population;
+                if (!division.empty()) {
+                    auto found = divisions.find(division);
+                    if (found == divisions.end())
+                        found = divisions.emplace(std::string(division), QString::fromUtf8(division.data(),
+                                                                    static_cast<qsizetype>(division.size()))).first;
+                    place.group = found->second;
+                }
             });
         } catch (const DbError& e) {
             reporter().Message(e.what());
         }
-        return names;
+        return read;
     };
     {
         const QSignalBlocker block(cmbPlaces);
-        cmbPlaces->SetRows(std::move(rows.rows), std::move(rows.qualifiers), read ? otherNames : PickerBox::LaterNames());
+        cmbPlaces->SetRows(std::move(rows.rows), std::move(rows.qualifiers), read ? later : PickerBox::Later());
         cmbPlaces->setCurrentIndex(none ? -1 : 0);
     }
     txtLatLong->clear();

@@ -30,9 +30,9 @@ struct PlaceEntry;
 struct ZoneEntry;
 
 // The rows of the zone and place pickers: a place with its division, and
-// the names by which a division (its name, other names and abbreviations,
-// by division) or the zone's country typed after a place's name keeps the
-// places of that name there.
+// the names by which a division (its name, and its other names and
+// abbreviations, by division) or the zone's country typed after a place's
+// name keeps the places of that name there.
 std::vector<PickerRow> ZonePickerRows(const std::vector<ZoneEntry>& zones);
 struct PlaceRows {
     std::vector<PickerRow> rows;

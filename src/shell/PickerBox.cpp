@@ -240,28 +240,19 @@ public:
         QString name;
     };
 
-    void Reset(std::vector<PickerRow> rows, const PickerQualifiers& qualifiers, PickerBox::LaterNames later)
+    void Reset(std::vector<PickerRow> rows, PickerQualifiers qualifiers, PickerBox::Later later)
     {
         beginResetModel();
         rows_ = std::move(rows);
         later_ = std::move(later);
+        qualifiers_ = std::move(qualifiers);
         // Folded when first asked for: a zone chosen is listed before any
         // letter is typed.
         Unfold();
-        const auto keyed = [](const QStringList& names) {
-            std::vector<Qualifier> q;
-            for (const QString& n : names)
-                if (QString key = KeyOf(n); !key.isEmpty())
-                    q.push_back({std::move(key), n});
-            return q;
-        };
-        groups_.clear();
-        for (const QStringList& g : qualifiers.groups)
-            groups_.push_back(keyed(g));
-        everyRow_ = keyed(qualifiers.everyRow);
         endResetModel();
     }
 
+    // A row, with what is read of it later once it is read (Names).
     const PickerRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
     std::span<const Name> Names(int row) const
     {
@@ -340,6 +331,8 @@ public:
 
     std::vector<int> Qualified(const QString& text, int depth) const
     {
+        if (!folded_)
+            FoldAll();
         if (depth > 1 || (groups_.empty() && everyRow_.empty()))
             return {};
         for (const Split& s : Splits(text)) {
@@ -366,6 +359,8 @@ public:
     std::vector<Completed> QualifiedBeginning(const QString& text) const
     {
         std::vector<Completed> found;
+        if (!folded_)
+            FoldAll();
         if (groups_.empty() && everyRow_.empty())
             return found;
         for (const Split& s : Splits(text)) {
@@ -380,7 +375,7 @@ public:
                             best = &q;
                 };
                 consider(everyRow_);
-                if (const int g = Row(r).group; g >= 0 && g < std::ssize(groups_))
+                if (const int g = group_[static_cast<std::size_t>(r)]; g >= 0)
                     consider(groups_[static_cast<std::size_t>(g)]);
                 if (best)
                     found.push_back({r, text.left(s.at) + best->name, s.at + Reaching(best->name, qualifier.size())});
@@ -499,20 +494,29 @@ private:
         names_.clear();
         first_.clear();
         keys_.clear();
+        group_.clear();
+        groups_.clear();
+        everyRow_.clear();
     }
 
-    // Every row's names keyed, one after another; a row's first is its text.
+    // Every row's names keyed, one after another (a row's first is its
+    // text), and the names of its group, with what is read of the rows later.
     void FoldAll() const
     {
         if (later_) {
-            // The other names left for later, each to the row of its key.
+            // Each to the row of its key.
             std::unordered_map<long long, std::size_t> byKey;
             byKey.reserve(rows_.size());
             for (std::size_t r = 0; r < rows_.size(); ++r)
                 byKey.emplace(rows_[r].key, r);
-            for (auto& [key, names] : std::exchange(later_, {})())
-                if (const auto at = byKey.find(key); at != byKey.end())
-                    rows_[at->second].otherNames += names;
+            for (PickerLater& l : std::exchange(later_, {})()) {
+                if (const auto at = byKey.find(l.key); at != byKey.end()) {
+                    PickerRow& r = rows_[at->second];
+                    r.otherNames += l.otherNames;
+                    r.size = l.size;
+                    r.group = std::move(l.group);
+                }
+            }
         }
         names_.clear();
         first_.clear();
@@ -535,6 +539,32 @@ private:
                 add(r.otherNames[k], static_cast<int>(k), false);
         }
         first_.push_back(names_.size());
+
+        // The groups the rows lie in, each by its own name and its others.
+        const auto keyed = [](const QString& name, std::vector<Qualifier>& to) {
+            if (QString key = KeyOf(name); !key.isEmpty())
+                to.push_back({std::move(key), name});
+        };
+        groups_.clear();
+        group_.assign(rows_.size(), -1);
+        std::map<QString, int> byGroup;
+        for (std::size_t r = 0; r < rows_.size(); ++r) {
+            const QString& g = rows_[r].group;
+            if (g.isEmpty())
+                continue;
+            const auto [at, added] = byGroup.try_emplace(g, static_cast<int>(groups_.size()));
+            if (added) {
+                std::vector<Qualifier>& names = groups_.emplace_back();
+                keyed(g, names);
+                if (const auto others = qualifiers_.groups.find(g); others != qualifiers_.groups.end())
+                    for (const QString& o : others->second)
+                        keyed(o, names);
+            }
+            group_[r] = at->second;
+        }
+        everyRow_.clear();
+        for (const QString& n : qualifiers_.everyRow)
+            keyed(n, everyRow_);
         folded_ = true;
     }
 
@@ -567,20 +597,23 @@ private:
         const auto has = [&key](const std::vector<Qualifier>& names) {
             return std::any_of(names.begin(), names.end(), [&key](const Qualifier& q) { return q.key == key; });
         };
-        const int g = Row(row).group;
-        return has(everyRow_) || (g >= 0 && g < std::ssize(groups_) && has(groups_[static_cast<std::size_t>(g)]));
+        const int g = group_[static_cast<std::size_t>(row)];
+        return has(everyRow_) || (g >= 0 && has(groups_[static_cast<std::size_t>(g)]));
     }
 
     mutable std::vector<PickerRow> rows_;
-    mutable PickerBox::LaterNames later_;
+    mutable PickerBox::Later later_;
+    PickerQualifiers qualifiers_;
     // Every row's names, row r's from first_[r] to first_[r + 1], with
     // their keys one after another in keys_.
     mutable std::vector<Name> names_;
     mutable std::vector<std::size_t> first_;
     mutable QString keys_;
     mutable bool folded_ = false;
-    std::vector<std::vector<Qualifier>> groups_;
-    std::vector<Qualifier> everyRow_;
+    // The names of each group, of every row, and each row's group (-1: none).
+    mutable std::vector<std::vector<Qualifier>> groups_;
+    mutable std::vector<Qualifier> everyRow_;
+    mutable std::vector<int> group_;
 };
 
 // What the text typed finds, as the completer's popup lists it: the rows
@@ -867,9 +900,9 @@ PickerBox::~PickerBox()
         disconnect(typing->completionModel(), nullptr, this, nullptr);
 }
 
-void PickerBox::SetRows(std::vector<PickerRow> rows, PickerQualifiers qualifiers, LaterNames later)
+void PickerBox::SetRows(std::vector<PickerRow> rows, PickerQualifiers qualifiers, Later later)
 {
-    rows_->Reset(std::move(rows), qualifiers, std::move(later));
+    rows_->Reset(std::move(rows), std::move(qualifiers), std::move(later));
     setCurrentIndex(-1);
     typed_ = false;
     shownRow_ = -1;

@@ -29,15 +29,15 @@
 // key of the row whose name is shown, or none.
 //
 // A zone may hold some twenty thousand places: the rows are handed over at
-// once, and their names (and their other names, which may be read then)
-// folded once, when the first letter is typed; each letter typed after it
-// narrows the rows found for the letters before it.
+// once, and their names (and their other names, sizes and groups, which may
+// be read then) folded once, when the first letter is typed; each letter
+// typed after it narrows the rows found for the letters before it.
 
 #include <QComboBox>
 #include <QStringList>
 
 #include <functional>
-#include <utility>
+#include <map>
 #include <vector>
 
 class QKeyEvent;
@@ -57,18 +57,27 @@ struct PickerRow {
     // places), 0 when not known: candidates are listed largest first.
     long long size = 0;
     // The group the row lies in (a place's state), by whose names typed
-    // after its name it is told from others of that name: its position in
-    // PickerQualifiers::groups, -1 when none.
-    int group = -1;
+    // after its name it is told from others of that name; empty when none.
+    QString group = {};
 };
 
-// Names that, typed after a row's name, keep the rows they qualify.
+// Names that, typed after a row's name, keep the rows they qualify: a
+// group's own name, and these.
 struct PickerQualifiers {
-    // Each group's names: its own name, its other names and abbreviations
-    // ("Uttar Pradesh", "UP").
-    std::vector<QStringList> groups;
+    // Other names and abbreviations of groups, by the group's name
+    // ("Uttar Pradesh": "UP", "U.P.").
+    std::map<QString, QStringList> groups;
     // Names that qualify every row (the country of a zone's places).
     QStringList everyRow;
+};
+
+// What is read of a row only when first needed (a letter typed, a name
+// looked for): its other names, its size and its group.
+struct PickerLater {
+    long long key = 0;
+    QStringList otherNames;
+    long long size = 0;
+    QString group;
 };
 
 class PickerModel;
@@ -80,12 +89,11 @@ public:
     explicit PickerBox(QWidget* parent = nullptr);
     ~PickerBox() override;
 
-    // Other names of the rows read only when first needed (a letter typed,
-    // a name looked for): each row's key with its other names.
-    using LaterNames = std::function<std::vector<std::pair<long long, QStringList>>()>;
+    // What is read of the rows when first needed, by their keys.
+    using Later = std::function<std::vector<PickerLater>()>;
 
     // Replaces every row, standing on none.
-    void SetRows(std::vector<PickerRow> rows, PickerQualifiers qualifiers = {}, LaterNames later = {});
+    void SetRows(std::vector<PickerRow> rows, PickerQualifiers qualifiers = {}, Later later = {});
     const PickerRow& Row(int index) const;
 
     // For the zones: the rows whose names begin with the letters come before

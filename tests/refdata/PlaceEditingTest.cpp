@@ -543,15 +543,22 @@ TEST_F(PlaceEditing, APlaceListGivesEachPlacesDivisionWhereTheFileKeepsThem)
     EXPECT_EQ(CountryOfZone("India"), "India");
 
     const std::vector<PlaceEntry> now = PlaceList(db, India);
-    const std::vector<PlaceEntry> later = PlaceList(db, India, OtherNames::Later);
+    const std::vector<PlaceEntry> later = PlaceList(db, India, PlaceDetails::Later);
     ASSERT_EQ(now.size(), 3u);
     EXPECT_EQ(now[2].otherNames, (std::vector<std::string>{"Bombay", "Mumbai City"}));
     EXPECT_TRUE(later[2].otherNames.empty());
+    EXPECT_TRUE(later[2].division.empty());
     std::vector<std::string> read;
     PlaceOtherNames(db, India, [&read](long long id, std::string_view name) {
         read.push_back(std::to_string(id) + ":" + std::string(name));
     });
     EXPECT_EQ(read, (std::vector<std::string>{"21:Bombay", "21:Mumbai City"}));
+    read.clear();
+    PlaceFigures(db, India, [&read](long long id, long long population, std::string_view division) {
+        read.push_back(std::to_string(id) + ":" + std::to_string(population) + ":" + std::string(division));
+    });
+    std::sort(read.begin(), read.end());
+    EXPECT_EQ(read, (std::vector<std::string>{"21:0:Maharashtra", "23:0:Uttar Pradesh"}));
 }
 
 // The place list is in the order of names, which the lists and the editors

@@ -328,22 +328,24 @@ TEST_F(PickerBoxTest, NamesCompareWithBlanksHyphensAndFullStopsAside)
 // name keeps the towns of that name there: one left is taken, several wait.
 TEST_F(PickerBoxTest, AStateOrTheCountryAfterTheNameNarrowsIt)
 {
-    PickerQualifiers qualifiers{{{QStringLiteral("Rajasthan"), QStringLiteral("RJ")},
-                                 {QStringLiteral("Chhattisgarh"), QStringLiteral("CG")},
-                                 {QStringLiteral("Uttar Pradesh"), QStringLiteral("UP"), QStringLiteral("U.P.")},
-                                 {QStringLiteral("Haryana"), QStringLiteral("HR")},
-                                 {QStringLiteral("Maharashtra"), QStringLiteral("MH")},
-                                 {QStringLiteral("Bihar"), QStringLiteral("BR")}},
+    PickerQualifiers qualifiers{{{QStringLiteral("Rajasthan"), {QStringLiteral("RJ")}},
+                                 {QStringLiteral("Chhattisgarh"), {QStringLiteral("CG")}},
+                                 {QStringLiteral("Uttar Pradesh"), {QStringLiteral("UP"), QStringLiteral("U.P.")}},
+                                 {QStringLiteral("Haryana"), {QStringLiteral("HR")}},
+                                 {QStringLiteral("Maharashtra"), {QStringLiteral("MH")}}},
                                 {QStringLiteral("India"), QStringLiteral("Bharat")}};
-    picker->SetRows({{QStringLiteral("Kota (Rajasthan)"), 1, {}, {QStringLiteral("Kota")}, 1'000'000, 0},
-                     {QStringLiteral("Kota (Chhattisgarh)"), 2, {}, {QStringLiteral("Kota")}, 11'000, 1},
-                     {QStringLiteral("Kota (Uttar Pradesh)"), 3, {}, {QStringLiteral("Kota")}, 0, 2},
-                     {QStringLiteral("Gorakhpur (Uttar Pradesh)"), 4, {}, {QStringLiteral("Gorakhpur")}, 670'000, 2},
-                     {QStringLiteral("Gorakhpur (Haryana)"), 5, {}, {QStringLiteral("Gorakhpur")}, 5'000, 3},
-                     {QStringLiteral("Aurangabad (Maharashtra)"), 6, {}, {QStringLiteral("Aurangabad")}, 1'200'000, 4},
-                     {QStringLiteral("Aurangabad (Bihar)"), 7, {}, {QStringLiteral("Aurangabad")}, 100'000, 5},
-                     {QStringLiteral("Pune"), 8, {QStringLiteral("Poona")}, {}, 3'100'000, 4},
-                     {QStringLiteral("Kotagiri"), 9, {}, {}, 30'000, -1}},
+    const QString rajasthan = QStringLiteral("Rajasthan"), up = QStringLiteral("Uttar Pradesh");
+    const QString maharashtra = QStringLiteral("Maharashtra");
+    // Bihar has no other name: its own name is enough.
+    picker->SetRows({{QStringLiteral("Kota (Rajasthan)"), 1, {}, {QStringLiteral("Kota")}, 1'000'000, rajasthan},
+                     {QStringLiteral("Kota (Chhattisgarh)"), 2, {}, {QStringLiteral("Kota")}, 11'000, QStringLiteral("Chhattisgarh")},
+                     {QStringLiteral("Kota (Uttar Pradesh)"), 3, {}, {QStringLiteral("Kota")}, 0, up},
+                     {QStringLiteral("Gorakhpur (Uttar Pradesh)"), 4, {}, {QStringLiteral("Gorakhpur")}, 670'000, up},
+                     {QStringLiteral("Gorakhpur (Haryana)"), 5, {}, {QStringLiteral("Gorakhpur")}, 5'000, QStringLiteral("Haryana")},
+                     {QStringLiteral("Aurangabad (Maharashtra)"), 6, {}, {QStringLiteral("Aurangabad")}, 1'200'000, maharashtra},
+                     {QStringLiteral("Aurangabad (Bihar)"), 7, {}, {QStringLiteral("Aurangabad")}, 100'000, QStringLiteral("Bihar")},
+                     {QStringLiteral("Pune"), 8, {QStringLiteral("Poona")}, {}, 3'100'000, maharashtra},
+                     {QStringLiteral("Kotagiri"), 9, {}, {}, 30'000}},
                     qualifiers);
     const struct {
         const char* typed;

@@ -2,8 +2,8 @@
 // chart, the run values and the page list) and the first page, the Basic
 // page, drawn onto the preview's picture; the window itself is not shown.
 // The place picker on the zone with the most places: the zone change that
-// fills it, one letter typed into it, and the places editor ("*") of that
-// zone opening and finding a place. The program's own databases, the sample
+// fills it, the first letter typed after it, one letter typed into it, and
+// the places editor ("*") of that zone opening and finding a place. The program's own databases, the sample
 // person of the main window.
 
 #include "BenchDatabases.h"
@@ -137,6 +137,35 @@ void BM_PlacePickerZoneChange(benchmark::State& state)
         state.SkipWithError("the largest zone's places were not listed");
 }
 BENCHMARK(BM_PlacePickerZoneChange)->Unit(benchmark::kMillisecond);
+
+// The same zone change with the first letter typed after it into the place
+// picker: the places' other names, read with the first letter, and every
+// name folded for the search, with the list of what the letter finds.
+void BM_PlacePickerZoneChangeAndFirstLetter(benchmark::State& state)
+{
+    ShownWindow shown(state);
+    if (!shown.Loaded())
+        return;
+    PickerBox* places = shown.Window().cmbPlaces[0];
+    long long matches = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        places->completer()->popup()->hide();
+        shown.ChooseZone(false);
+        places->lineEdit()->clear();
+        places->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        shown.ChooseZone(true);
+        QTest::keyClick(places->lineEdit(), 'k');
+        QApplication::processEvents();
+        state.PauseTiming();
+        matches = places->completer()->popup()->isVisible() ? places->completer()->completionModel()->rowCount() : -1;
+        state.ResumeTiming();
+    }
+    state.counters["matches"] = static_cast<double>(matches);
+}
+BENCHMARK(BM_PlacePickerZoneChangeAndFirstLetter)->Unit(benchmark::kMillisecond);
 
 // One letter typed into the place picker of the largest zone: the list
 // narrowed to the places whose names hold the text, and its popup drawn.

@@ -27,13 +27,14 @@ CREATE INDEX "Places.Place" ON Places ("Country ID", "PlaceName");
 -- by hand that it lacks, by which the place picker finds a place it lists
 -- by PlaceName. PlaceName repeats the name the list shows, so that the
 -- source reads as "Mumbai is also Bombay"; the program reads only the id
--- and OtherName.
+-- and OtherName, both of which the index holds, so that a zone's list reads
+-- its places' names from the index alone.
 CREATE TABLE PlaceNames (
     "Place ID"   INTEGER NOT NULL,
     "PlaceName"  TEXT COLLATE NOCASE NOT NULL DEFAULT '',
     "OtherName"  TEXT COLLATE NOCASE NOT NULL
 );
-CREATE INDEX "PlaceNames.Place" ON PlaceNames ("Place ID");
+CREATE INDEX "PlaceNames.Place" ON PlaceNames ("Place ID", "OtherName");
 
 -- The number of people of each place as the gazetteer gives it, by which
 -- the place picker lists the places that share a name largest first. A

@@ -182,20 +182,30 @@ int CompareNoCase(std::string_view a, std::string_view b)
 
 } // namespace
 
-std::string FoldedName(std::string_view utf8)
+const char* FoldedLetter(char32_t letter)
+{
+    // A mark typed after its letter, as the letter's own mark is.
+    if (Combining(letter))
+        return "";
+    const auto found = std::lower_bound(std::begin(Foldings), std::end(Foldings), letter,
+                                        [](const Folding& f, char32_t l) { return f.letter < l; });
+    return found != std::end(Foldings) && found->letter == letter ? found->folded : nullptr;
+}
+
+namespace {
+
+std::string Folded(std::string_view utf8, bool marksAside)
 {
     std::string folded;
     folded.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
         const auto [c, length] = Decode(utf8, at);
-        if (c < 0x80) {
+        if (marksAside && NameMark(c)) {
+            // Not part of the name as it is compared.
+        } else if (c < 0x80) {
             folded += AsciiLower(static_cast<char>(c));
-        } else if (Combining(c)) {
-            // A mark typed after its letter, as the letter's own mark is.
-        } else if (const auto found = std::lower_bound(std::begin(Foldings), std::end(Foldings), c,
-                                                       [](const Folding& f, char32_t l) { return f.letter < l; });
-                   found != std::end(Foldings) && found->letter == c) {
-            folded += found->folded;
+        } else if (const char* letter = c == NoLetter ? nullptr : FoldedLetter(c)) {
+            folded += letter;
         } else {
             folded.append(utf8.substr(at, length));
         }
@@ -203,6 +213,12 @@ std::string FoldedName(std::string_view utf8)
     }
     return folded;
 }
+
+} // namespace
+
+std::string FoldedName(std::string_view utf8) { return Folded(utf8, false); }
+
+std::string NameKey(std::string_view utf8) { return Folded(utf8, true); }
 
 int CompareNames(std::string_view a, std::string_view b)
 {

@@ -175,7 +175,9 @@ int CompareNamesCollation(void*, int aLength, const void* a, int bLength, const 
 sqlite3* OpenConnection(const std::string& path, int flags, int& rc)
 {
     sqlite3* db = nullptr;
-    rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    // Each connection is used by one thread, the window's: the engine need
+    // not take a lock at each of the thousands of calls that read a list.
+    rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, lockWait);
@@ -469,6 +471,16 @@ Value Statement::Column(int column) const
     }
     }
 }
+
+bool Statement::IsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+
+std::string_view Statement::Text(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))) : std::string_view();
+}
+
+long long Statement::Int(int column) const { return sqlite3_column_int64(stmt_, column); }
 
 Value Statement::Column(std::string_view name) const
 {

@@ -170,6 +170,12 @@ public:
     int ColumnIndex(std::string_view name) const;
     Value Column(int column) const;
     Value Column(std::string_view name) const;
+    // A column of the row read as the engine holds it, without a Value made
+    // of it (a list of thousands of rows): whether it is Null, its text
+    // (valid until the next step; empty for Null) and its whole number.
+    bool IsNull(int column) const;
+    std::string_view Text(int column) const;
+    long long Int(int column) const;
 
 private:
     Database* db_;

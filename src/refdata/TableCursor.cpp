@@ -131,12 +131,32 @@ std::optional<TableCursor::Row> TableCursor::FetchOne(const std::string& where,
                                                       const std::vector<Value>& params,
                                                       bool descending) const
 {
-    std::string sql = "SELECT rowid, * FROM " + QuoteIdentifier(table_);
+    // The row is found by its index's fields and its rowid alone, which the
+    // index holds, and then read whole: a move through a zone of thousands
+    // of places compares them all, and reading each whole on the way would
+    // cost more than the comparing.
+    std::string sql = "SELECT rowid FROM " + QuoteIdentifier(table_);
     if (!where.empty())
         sql += " WHERE " + where;
     sql += OrderBy(descending);
     Statement st(Db(), sql);
-    st.BindAll(params);
+    // Another program may delete the row found before it is read: the
+    // search is made again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        st.Reset();
+        st.BindAll(params);
+        if (!st.Step())
+            return std::nullopt;
+        if (auto row = FetchRowid(st.Int(0)))
+            return row;
+    }
+    return std::nullopt;
+}
+
+std::optional<TableCursor::Row> TableCursor::FetchRowid(Bookmark rowid) const
+{
+    Statement st(Db(), "SELECT rowid, * FROM " + QuoteIdentifier(table_) + " WHERE rowid = ?");
+    st.BindAll({Value(rowid)});
     if (!st.Step())
         return std::nullopt;
     Row row;
@@ -144,11 +164,6 @@ std::optional<TableCursor::Row> TableCursor::FetchOne(const std::string& where,
     for (int c = 1; c < st.ColumnCount(); ++c)
         row.values.push_back(st.Column(c));
     return row;
-}
-
-std::optional<TableCursor::Row> TableCursor::FetchRowid(Bookmark rowid) const
-{
-    return FetchOne("rowid = ?", {Value(rowid)}, false);
 }
 
 void TableCursor::StandOn(const Row& row)

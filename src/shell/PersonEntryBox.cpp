@@ -16,6 +16,8 @@
 #include <QSet>
 #include <QSignalBlocker>
 
+#include <unordered_map>
+
 namespace tarvik {
 
 namespace {
@@ -46,13 +48,22 @@ std::vector<PickerRow> ZonePickerRows(const std::vector<ZoneEntry>& zones)
     std::vector<PickerRow> rows;
     rows.reserve(zones.size());
     for (const ZoneEntry& z : zones)
-        rows.push_back({QString::fromStdString(z.description), z.countryId, QtTexts(z.otherNames), QtTexts(z.names)});
+        rows.push_back({QString::fromStdString(z.description), z.countryId, QtTexts(z.otherNames), QtTexts(z.names),
+                        z.places});
     return rows;
 }
 
-std::vector<PickerRow> PlacePickerRows(const std::vector<PlaceEntry>& places)
+PlaceRows PlacePickerRows(const std::vector<PlaceEntry>& places,
+                          const std::map<std::string, std::vector<std::string>>& divisionNames,
+                          const QStringList& countryNames)
 {
-    std::vector<PickerRow> rows;
+    PlaceRows picked;
+    picked.qualifiers.everyRow = countryNames;
+    for (const auto& [division, others] : divisionNames)
+        picked.qualifiers.groups.emplace(QString::fromStdString(division), QtTexts(others));
+    // Each division's name once, shared by its places.
+    std::map<std::string, QString> divisions;
+    std::vector<PickerRow>& rows = picked.rows;
     rows.reserve(places.size());
     for (const PlaceEntry& p : places) {
         const QString name = QString::fromStdString(p.name);
@@ -62,9 +73,12 @@ std::vector<PickerRow> PlacePickerRows(const std::vector<PlaceEntry>& places)
         if (const qsizetype bracket = name.lastIndexOf(QStringLiteral(" ("));
             bracket > 0 && name.endsWith(QLatin1Char(')')))
             names << name.left(bracket).trimmed();
-        rows.push_back({name, p.placeId, QtTexts(p.otherNames), names, p.population});
+        QString division;
+        if (!p.division.empty())
+            division = divisions.try_emplace(p.division, QString::fromStdString(p.division)).first->second;
+        rows.push_back({name, p.placeId, QtTexts(p.otherNames), names, p.population, division});
     }
-    return rows;
+    return picked;
 }
 
 QString PlaceCoordinates(long long placeId)
@@ -90,17 +104,21 @@ PersonEntryBox::PersonEntryBox(int person, QWidget* parent)
     // The coordinates are those of the place the box shows: a name typed
     // that is no place (or several) has none beside it.
     // (A list filled with its signals held back shows its coordinates itself.)
-    connect(cmbPlaces->lineEdit(), &QLineEdit::textChanged, this, [this] {
+    const auto followPlace = [this] {
         if (cmbPlaces->signalsBlocked())
             return;
-        if (cmbPlaces->Key() == 0)
+        if (const long long key = cmbPlaces->Key(); key == 0)
             txtLatLong->clear();
-        else if (txtLatLong->text().isEmpty())
+        else if (txtLatLong->text().isEmpty() || key != coordinatesOf_)
             ShowCoordinates();
-    });
+    };
+    connect(cmbPlaces->lineEdit(), &QLineEdit::textChanged, this, followPlace);
+    connect(cmbPlaces, &PickerBox::TypingShown, this, followPlace);
     connect(cmdNewLatLong, &QPushButton::clicked, this, &PersonEntryBox::EditPlaces);
-    // Places of one name are told apart by where they lie.
+    // Places of one name are told apart by where they lie; a country of
+    // several zones is chosen from them.
     cmbPlaces->SetDetail(PlaceCoordinates);
+    cmbZones->SetCompletesToSharedNames(true);
 }
 
 void PersonEntryBox::BuildControls()
@@ -274,26 +292,62 @@ void PersonEntryBox::Clear(QDate today, const QString& now)
 void PersonEntryBox::ListPlaces()
 {
     const long long zone = cmbZones->Key();
-    std::vector<PickerRow> rows;
+    PlaceRows rows;
     bool read = zone != 0;   // no zone chosen: nothing to list
     try {
-        if (const std::optional<CountryRow> row = read ? ReadCountry(DatDatabase(), zone) : std::nullopt)
+        if (const std::optional<CountryRow> row = read ? ReadCountry(DatDatabase(), zone) : std::nullopt) {
             if (const std::string damaged = DamagedCoordinates(*row); !damaged.empty())
                 reporter().Message(damaged);
-        if (read)
-            rows = PlacePickerRows(PlaceList(DatDatabase(), zone));
+            // The zone's country by its names, as the zone list knows them.
+            const PickerRow& listed = cmbZones->Row(cmbZones->currentIndex());
+            const QStringList country = listed.names + listed.otherNames;
+            rows = PlacePickerRows(PlaceList(DatDatabase(), zone, PlaceDetails::Later),
+                                   DivisionNames(DatDatabase(), CountryOfZone(row->name)), country);
+        }
     } catch (const DbError& e) {
         reporter().Message(e.what());
         if (zone == listedZone_)
             return;
-        rows.clear();
+        rows = {};
         read = false;
     }
     listedZone_ = read ? zone : 0;
-    const bool none = rows.empty();
+    const bool none = rows.rows.empty();
+    // The places' other names, populations and divisions are read with the
+    // first letter typed.
+    const auto later = [zone] {
+        std::vector<PickerLater> read;
+        std::unordered_map<long long, std::size_t> at;
+        const auto of = [&](long long id) -> PickerLater& {
+            const auto [found, added] = at.try_emplace(id, read.size());
+            if (added)
+                read.push_back({id, {}, 0, {}});
+            return read[found->second];
+        };
+        std::map<std::string, QString, std::less<>> divisions;
+        try {
+            PlaceOtherNames(DatDatabase(), zone, [&](long long id, std::string_view name) {
+                of(id).otherNames << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+            });
+            PlaceFigures(DatDatabase(), zone, [&](long long id, long long population, std::string_view division) {
+                PickerLater& place = of(id);
+                place.size = population;
+                if (!division.empty()) {
+                    auto found = divisions.find(division);
+                    if (found == divisions.end())
+                        found = divisions.emplace(std::string(division), QString::fromUtf8(division.data(),
+                                                                    static_cast<qsizetype>(division.size()))).first;
+                    place.group = found->second;
+                }
+            });
+        } catch (const DbError& e) {
+            reporter().Message(e.what());
+        }
+        return read;
+    };
     {
         const QSignalBlocker block(cmbPlaces);
-        cmbPlaces->SetRows(std::move(rows));
+        cmbPlaces->SetRows(std::move(rows.rows), std::move(rows.qualifiers), read ? later : PickerBox::Later());
         cmbPlaces->setCurrentIndex(none ? -1 : 0);
     }
     txtLatLong->clear();
@@ -315,6 +369,7 @@ void PersonEntryBox::ShowCoordinates()
     try {
         if (const std::optional<PlaceRow> place = FindPlace(key)) {
             txtLatLong->setText(QString::fromStdString(place->latitude + " " + place->longitude));
+            coordinatesOf_ = key;
             if (const std::string damaged = DamagedCoordinates(*place); !damaged.empty())
                 reporter().Message(damaged);
         }

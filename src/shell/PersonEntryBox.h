@@ -17,6 +17,8 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <string>
 
 class QComboBox;
 class QLineEdit;
@@ -27,9 +29,18 @@ namespace tarvik {
 struct PlaceEntry;
 struct ZoneEntry;
 
-// The rows of the zone and place pickers.
+// The rows of the zone and place pickers: a place with its division, and
+// the names by which a division (its name, and its other names and
+// abbreviations, by division) or the zone's country typed after a place's
+// name keeps the places of that name there.
 std::vector<PickerRow> ZonePickerRows(const std::vector<ZoneEntry>& zones);
-std::vector<PickerRow> PlacePickerRows(const std::vector<PlaceEntry>& places);
+struct PlaceRows {
+    std::vector<PickerRow> rows;
+    PickerQualifiers qualifiers;
+};
+PlaceRows PlacePickerRows(const std::vector<PlaceEntry>& places,
+                          const std::map<std::string, std::vector<std::string>>& divisionNames = {},
+                          const QStringList& countryNames = {});
 // A place's latitude and longitude as stored ("28N39 77E13"), empty when
 // it cannot be read.
 QString PlaceCoordinates(long long placeId);
@@ -100,6 +111,7 @@ private:
 
     int person_;
     long long listedZone_ = 0;   // the zone whose places the place list holds
+    long long coordinatesOf_ = 0;   // the place whose coordinates were shown last
     std::function<void(long long)> placesEditor_;
 };
 

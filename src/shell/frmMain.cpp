@@ -444,21 +444,37 @@ void frmMain::ReportUnchosen(PickerBox* picker)
     ReturnFocus(picker);
     const std::string typed = picker->currentText().toStdString();
     const bool several = picker->NamesSeveralRows();
+    // A text that names nothing: the names that begin with it (the
+    // completion taken away), those that hold it inside a word, or none.
+    const bool begins = !several && picker->BeginsNames();
+    const bool held = !several && picker->HeldInNames();
+    const std::string choose = "\nChoose one from the list under the box.";
     for (int i = 0; i < 2; ++i) {
         if (picker == cmbZones[i] && several)
-            reporter().Message("Several time zones are named \"" + typed +
-                               "\".\nChoose one from the list under the box.");
+            reporter().Message("Several time zones are named \"" + typed + "\"." + choose);
+        else if (picker == cmbZones[i] && begins)
+            reporter().Message("No time zone is named \"" + typed + "\"." + choose);
         else if (picker == cmbZones[i])
-            reporter().Message("No time zone is named \"" + typed +
-                               "\".\nType a part of the country's name and choose the zone from the list.");
+            reporter().Message("No name of a time zone begins with \"" + typed + "\".\n" +
+                               (held ? "Choose one from the list under the box, or type the beginning of the "
+                                       "country's name."
+                                     : "Type the beginning of the country's name and choose the zone from the "
+                                       "list."));
         else if (picker == cmbPlaces[i] && several)
             reporter().Message("Several places of " + cmbZones[i]->currentText().toStdString() + " are named \"" +
-                               typed + "\".\nChoose one from the list under the box.");
-        else if (picker == cmbPlaces[i])
+                               typed + "\"." + choose);
+        else if (picker == cmbPlaces[i] && begins)
             reporter().Message("No place of " + cmbZones[i]->currentText().toStdString() + " is named \"" + typed +
-                               "\".\nKindly add the place with the \"*\" button beside the place list.");
+                               "\"." + choose);
+        else if (picker == cmbPlaces[i])
+            reporter().Message("No place of " + cmbZones[i]->currentText().toStdString() +
+                               " has a name that begins with \"" + typed + "\".\n" +
+                               (held ? "Choose one from the list under the box, or add the place with the \"*\" "
+                                       "button beside the place list."
+                                     : "Kindly add the place with the \"*\" button beside the place list."));
     }
-    if (several)
+    // The list stays open on the rows to choose from, if any.
+    if (several || begins || held)
         picker->ShowChoices();
 }
 

@@ -60,3 +60,30 @@ TEST(NameOrderTest, NamesSortWithAccentsAmongTheirBaseLetters)
         EXPECT_EQ(CompareNames(p.b, p.a), -p.order) << p.b << " / " << p.a;
     }
 }
+
+// Names compare with the marks between words aside: blanks, hyphens, full
+// stops and apostrophes, as well as letter case and accents.
+TEST(NameOrderTest, ANamesKeyLeavesOutTheMarksBetweenItsWords)
+{
+    const struct {
+        const char* name;
+        const char* key;
+    } cases[] = {
+        {"Gandhi Nagar", "gandhinagar"},
+        {"Gandhinagar", "gandhinagar"},
+        {"Rae-Bareli", "raebareli"},
+        {"St. Catharines", "stcatharines"},
+        {"Washington, D. C.", "washington,dc"},   // a comma stays: it parts a name from a state
+        {"Washington, D.C.", "washington,dc"},
+        {"New  Delhi", "newdelhi"},
+        {"Cox\u2019s Bazar", "coxsbazar"},          // a typographic apostrophe too
+        {"Saint-\u00C9tienne", "saintetienne"},
+        {"Kota (Rajasthan)", "kota(rajasthan)"},   // brackets stay
+        {"Stoke\u2011on\u2011Trent", "stokeontrent"},   // non-breaking hyphens
+        {"  ", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NameKey(c.name), c.key) << c.name;
+    // The order of names keeps the marks: it is that of the lists.
+    EXPECT_LT(CompareNames("New Delhi", "Newark"), 0);
+}

@@ -1,5 +1,6 @@
 #include "EditingFixture.h"
 
+#include "core/NameOrder.h"
 #include "refdata/PlaceEditing.h"
 #include "refdata/Places.h"
 #include "shell/FailingWrites.h"
@@ -8,6 +9,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 
 using namespace tarvik;
 using namespace tarvik::testing;
@@ -505,6 +507,86 @@ TEST_F(PlaceEditing, APlaceThatFindsNoRoomOnTheDiskIsToldInWords)
 }
 
 } // namespace
+
+// The place list gives each place's division and the divisions' other
+// names, from tables a file made before them lacks; the other names may be
+// read apart, as the picker reads them with the first letter typed.
+TEST_F(PlaceEditing, APlaceListGivesEachPlacesDivisionWhereTheFileKeepsThem)
+{
+    const auto divisions = [this] {
+        std::vector<std::string> listed;
+        for (const PlaceEntry& p : PlaceList(db, India))
+            listed.push_back(p.name + ":" + p.division);
+        return listed;
+    };
+    EXPECT_EQ(divisions(), (std::vector<std::string>{"agra:", "Delhi:", "Mumbai:"}));
+    EXPECT_TRUE(DivisionNames(db, "India").empty());
+    // A file made before the tables lacks them.
+    db.Execute("DROP TABLE PlaceDivisions; DROP TABLE DivisionNames; DROP TABLE PlaceNames;");
+    EXPECT_EQ(divisions(), (std::vector<std::string>{"agra:", "Delhi:", "Mumbai:"}));
+    EXPECT_TRUE(DivisionNames(db, "India").empty());
+    EXPECT_TRUE(PlaceList(db, India).front().otherNames.empty());
+    db.Execute("CREATE TABLE PlaceDivisions (\"Place ID\" INTEGER PRIMARY KEY, \"Division\" TEXT NOT NULL);"
+               "CREATE TABLE DivisionNames (\"Country\" TEXT NOT NULL, \"Division\" TEXT NOT NULL, "
+               "\"OtherName\" TEXT NOT NULL);"
+               "CREATE TABLE PlaceNames (\"Place ID\" INTEGER NOT NULL, \"PlaceName\" TEXT, \"OtherName\" TEXT);");
+
+    db.Execute("INSERT INTO PlaceDivisions VALUES (21, 'Maharashtra'), (23, 'Uttar Pradesh'), (31, 'Bagmati');"
+               "INSERT INTO DivisionNames VALUES ('India', 'Uttar Pradesh', 'UP'), ('india', 'Uttar Pradesh', 'U.P.'),"
+               "('India', 'Maharashtra', 'MH'), ('Nepal', 'Bagmati', 'Bagmati Pradesh');"
+               "INSERT INTO PlaceNames (\"Place ID\", PlaceName, OtherName) VALUES (21, 'Mumbai', 'Bombay'),"
+               "(21, 'Mumbai', 'Mumbai City'), (31, 'Kathmandu', 'Kantipur');");
+    EXPECT_EQ(divisions(), (std::vector<std::string>{"agra:Uttar Pradesh", "Delhi:", "Mumbai:Maharashtra"}));
+    EXPECT_EQ(DivisionNames(db, "India"),
+              (std::map<std::string, std::vector<std::string>>{{"Maharashtra", {"MH"}}, {"Uttar Pradesh", {"UP", "U.P."}}}));
+    EXPECT_EQ(CountryOfZone("United States (Chicago)"), "United States");
+    EXPECT_EQ(CountryOfZone("India"), "India");
+
+    const std::vector<PlaceEntry> now = PlaceList(db, India);
+    const std::vector<PlaceEntry> later = PlaceList(db, India, PlaceDetails::Later);
+    ASSERT_EQ(now.size(), 3u);
+    EXPECT_EQ(now[2].otherNames, (std::vector<std::string>{"Bombay", "Mumbai City"}));
+    EXPECT_TRUE(later[2].otherNames.empty());
+    EXPECT_TRUE(later[2].division.empty());
+    std::vector<std::string> read;
+    PlaceOtherNames(db, India, [&read](long long id, std::string_view name) {
+        read.push_back(std::to_string(id) + ":" + std::string(name));
+    });
+    EXPECT_EQ(read, (std::vector<std::string>{"21:Bombay", "21:Mumbai City"}));
+    read.clear();
+    PlaceFigures(db, India, [&read](long long id, long long population, std::string_view division) {
+        read.push_back(std::to_string(id) + ":" + std::to_string(population) + ":" + std::string(division));
+    });
+    std::sort(read.begin(), read.end());
+    EXPECT_EQ(read, (std::vector<std::string>{"21:0:Maharashtra", "23:0:Uttar Pradesh"}));
+}
+
+// The place list is in the order of names, which the lists and the editors
+// follow, whatever order the file gives its rows in.
+TEST_F(PlaceEditing, APlaceListIsInTheOrderOfNames)
+{
+    const char* const names[] = {"Zürich", "zurich", "Zurich", "Aland", "Åland", "aland", "Ærøskøbing", "Aeroe",
+                                 "Straße", "Strasse", "strasse", "Zz", "Ēluru", "Eluru", "O'Hara", "Ohara", "New Delhi",
+                                 "Newark", "Łódź", "Lodz", "delhi"};
+    std::string rows(EditingPlaces);
+    int id = 100;
+    for (const char* n : names)
+        rows += std::to_string(id++) + ",200," + n + ",20N00,80E00\n";
+    Build(EditingCountries, rows);
+    std::vector<PlaceEntry> listed = PlaceList(db, India);
+    std::vector<PlaceEntry> ordered = listed;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const PlaceEntry& a, const PlaceEntry& b) {
+        if (const int c = CompareNames(a.name, b.name))
+            return c < 0;
+        return a.placeId < b.placeId;
+    });
+    std::vector<std::string> got, want;
+    for (std::size_t k = 0; k < listed.size(); ++k) {
+        got.push_back(listed[k].name + "#" + std::to_string(listed[k].placeId));
+        want.push_back(ordered[k].name + "#" + std::to_string(ordered[k].placeId));
+    }
+    EXPECT_EQ(got, want);
+}
 
 // A place named with accents stands among its base letters, in the moves,
 // in Find and in the picker's list alike.

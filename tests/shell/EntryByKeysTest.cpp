@@ -256,7 +256,10 @@ TEST_F(PickerByKeysTest, EnterTakesTheEntryTheListShowsAndMovesOn)
     EXPECT_EQ(Items(w.cmbPlaces[0]), (QStringList{"Kathmandu", "Pokhara"}));
     EXPECT_EQ(FocusedControl(), QStringLiteral("cmbPlaces0"));
 
-    TypeInto(w.cmbPlaces[0], QStringLiteral("okh"));
+    // Half typed, completed in the box, and taken as shown.
+    TypeInto(w.cmbPlaces[0], QStringLiteral("pok"));
+    EXPECT_EQ(w.cmbPlaces[0]->lineEdit()->text(), QStringLiteral("Pokhara"));
+    EXPECT_EQ(w.txtLatLong[0]->text(), QStringLiteral("28N14 83E59"));
     Press(w.cmbPlaces[0], Qt::Key_Return);
     EXPECT_EQ(w.cmbPlaces[0]->currentText(), QStringLiteral("Pokhara"));
     EXPECT_EQ(w.txtLatLong[0]->text(), QStringLiteral("28N14 83E59"));
@@ -297,10 +300,11 @@ TEST_F(PickerByKeysTest, ATextThatFindsNoEntryIsToldOnceAndKeepsTheTextAndTheFoc
         std::string message;
     } cases[] = {
         {"a zone", w.cmbZones[0], "Narnia", "cmbZones0",
-         "No time zone is named \"Narnia\".\nType a part of the country's name and choose the zone from the list."},
+         "No name of a time zone begins with \"Narnia\".\nType the beginning of the country's name and choose the "
+         "zone from the list."},
         {"a place", w.cmbPlaces[0], "Lumbini", "cmbPlaces0",
-         "No place of India [82E30] is named \"Lumbini\".\nKindly add the place with the \"*\" button beside the "
-         "place list."},
+         "No place of India [82E30] has a name that begins with \"Lumbini\".\nKindly add the place with the \"*\" "
+         "button beside the place list."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -691,8 +695,9 @@ TEST_F(NamesByKeysTest, ANameSeveralTownsBearWaitsForAChoiceLargestFirst)
     frmMain& w = StartShown();
     const QString saved = QString::fromStdString(folder.File("kota.TVK"));
     chooseFile = [&](const FileRequest&) { return saved; };
+    // Denkanikota holds the name inside a word: not listed.
     const QStringList kotas = {"Kota (Rajasthan)  \u2014  25N10 75E50", "Kota (Chhattisgarh)  \u2014  22N17 82E01",
-                               "Kota (Uttar Pradesh)  \u2014  24N26 83E07", "Denkanikota"};
+                               "Kota (Uttar Pradesh)  \u2014  24N26 83E07"};
     const KeyPress keys[] = {
         {"Enter", Qt::Key_Return, Qt::NoModifier}, {"Tab", Qt::Key_Tab, Qt::NoModifier},
         {"F11", Qt::Key_F11, Qt::NoModifier},      {"Ctrl+P", Qt::Key_P, Qt::ControlModifier},
@@ -767,5 +772,87 @@ TEST_F(NamesByKeysTest, AnUnfoundNameClearsTheCoordinates)
     EXPECT_EQ(w.txtLatLong[0]->text(), QStringLiteral("28N39 77E13"));
 }
 
-} // namespace
+// A state or the country after a town's name narrows the towns of that name
+// to those there, in the boy's box and the girl's: the places' states and
+// their other names from the tables PlaceDivisions and DivisionNames.
+TEST_F(NamesByKeysTest, AStateOrTheCountryAfterTheNameKeepsTheTownsThere)
+{
+    folder.Write("places.csv", std::string(FixturePlaces) + "1266049,221122,Kota (Rajasthan),25N10,75E50\n"
+                                                            "1266051,221122,Kota (Chhattisgarh),22N17,82E01\n"
+                                                            "1266050,221122,Kota (Uttar Pradesh),24N26,83E07\n"
+                                                            "1269515,221122,Jodhpur (Rajasthan),26N16,73E00\n"
+                                                            "5097441,6252001,Edison (New Jersey),40N31,74W24\n"
+                                                            "4192289,6252001,Edison (Georgia),31N34,84W44\n");
+    folder.Write("place-divisions.csv", "Place ID,Division\n"
+                                        "1266049,Rajasthan\n1266051,Chhattisgarh\n1266050,Uttar Pradesh\n"
+                                        "1269515,Rajasthan\n5097441,New Jersey\n4192289,Georgia\n");
+    folder.Write("division-names.csv", "Country,Division,OtherName\n"
+                                       "India,Rajasthan,RJ\nIndia,Uttar Pradesh,UP\nIndia,Uttar Pradesh,U.P.\n"
+                                       "United States,New Jersey,NJ\nUnited States,Georgia,GA\n");
+    fs::remove(folder.File(std::string(DataDatabaseFile)));
+    dbbuild::BuildDatabase({folder.File(std::string(DataDatabaseFile)),
+                            SourceDir() + "/data/schema/data.sql",
+                            {{"Countries", folder.File("countries.csv")},
+                             {"Places", folder.File("places.csv")},
+                             {"CountryNames", folder.File("country-names.csv")},
+                             {"PlaceDivisions", folder.File("place-divisions.csv")},
+                             {"DivisionNames", folder.File("division-names.csv")}},
+                            {}});
+    frmMain& w = StartShown();
+    QTest::keyClick(w.txtName[0], Qt::Key_M, Qt::AltModifier);
+    Settle();
+    ASSERT_TRUE(w.MatchMakingMode());
+    const struct {
+        const char* zone;
+        const char* typed;
+        long long taken;   // 0: none
+        int waiting;       // towns listed to choose from
+    } cases[] = {
+        {"India", "Kota, Rajasthan", 1266049, 0},
+        {"India", "Kota Rajasthan", 1266049, 0},
+        {"India", "kota rj", 1266049, 0},
+        {"India", "Kota, U.P.", 1266050, 0},
+        {"India", "Kota UP", 1266050, 0},
+        {"India", "Kota, Chhattisgarh", 1266051, 0},
+        {"India", "Jodhpur, Rajasthan, India", 1269515, 0},
+        {"India", "Kota, India", 0, 3},
+        {"India", "Kota, Kerala", 0, 0},
+        {"United States", "Edison, NJ", 5097441, 0},
+        {"United States", "Edison New Jersey", 5097441, 0},
+        {"United States", "edison, ga", 4192289, 0},
+        {"United States", "Edison, USA", 0, 2},
+        {"United States", "New York, America", 5128581, 0},
+    };
+    int turn = 0;
+    for (const auto& c : cases) {
+        const int i = turn++ % 2;
+        SCOPED_TRACE(std::string(c.typed) + " in the box of person " + std::to_string(i));
+        if (!w.cmbZones[i]->currentText().startsWith(QString::fromLatin1(c.zone))) {
+            TypeInto(w.cmbZones[i], QString::fromLatin1(c.zone));
+            Press(w.cmbZones[i], Qt::Key_Return);
+        }
+        messages.messages.clear();
+        TypeInto(w.cmbPlaces[i], QString::fromLatin1(c.typed));
+        Press(w.cmbPlaces[i], Qt::Key_Return);
+        EXPECT_EQ(w.EntryOf(i).placeId, c.taken);
+        EXPECT_EQ(w.cmbPlaces[i]->NamesSeveralRows(), c.waiting > 0);
+        if (c.waiting > 0) {
+            EXPECT_EQ(Listed(w.cmbPlaces[i]).size(), c.waiting);
+        }
+        EXPECT_EQ(messages.messages.size(), c.taken == 0 && c.waiting == 0 ? 1u : 0u);
+        EXPECT_EQ(w.txtLatLong[i]->text().isEmpty(), c.taken == 0);
+        Press(w.cmbPlaces[i], Qt::Key_Escape);
+        w.cmbPlaces[i]->setCurrentIndex(0);
+        Settle();
+    }
+    // A state begun after the name completes to it.
+    TypeInto(w.cmbZones[0], QStringLiteral("India"));
+    Press(w.cmbZones[0], Qt::Key_Return);
+    TypeInto(w.cmbPlaces[0], QStringLiteral("Kota, Ra"));
+    EXPECT_EQ(w.cmbPlaces[0]->lineEdit()->text(), QStringLiteral("Kota, Rajasthan"));
+    EXPECT_EQ(w.txtLatLong[0]->text(), QStringLiteral("25N10 75E50"));
+    Press(w.cmbPlaces[0], Qt::Key_Return);
+    EXPECT_EQ(w.EntryOf(0).placeId, 1266049);
+}
 
+} // namespace

@@ -719,27 +719,38 @@ TEST_F(MainWindowTest, AZoneChangeReloadsOnlyThatPersonsPlaces)
     EXPECT_EQ(messages.messages.size(), 1u);
 }
 
-TEST_F(MainWindowTest, LeavingAPickerTakesTheRowItsListShowsOrTellsTheText)
+TEST_F(MainWindowTest, LeavingAPickerTakesWhatItShowsOrTellsTheText)
 {
     frmMain& w = StartShown();
-    const std::string nowhere = "No place of India [82E30] is named \"Nowhere\".\nKindly add the place with the "
-                                "\"*\" button beside the place list.";
+    const auto nowhere = [](const char* typed) {
+        return "No place of India [82E30] has a name that begins with \"" + std::string(typed) +
+               "\".\nKindly add the place with the \"*\" button beside the place list.";
+    };
+    const auto inside = [](const char* typed) {
+        return "No place of India [82E30] has a name that begins with \"" + std::string(typed) +
+               "\".\nChoose one from the list under the box, or add the place with the \"*\" button beside "
+               "the place list.";
+    };
     const struct {
         const char* typed;
-        bool namesRow;
         const char* shown;
         long long key;
         const char* coordinates;
         const char* focused;
+        std::string message;
+        QStringList listed;   // after the message
     } cases[] = {
-        {"mumbai", true, "Mumbai", 1275339, "18N58 72E50", "cmbWTC0"},
+        {"mumbai", "Mumbai", 1275339, "18N58 72E50", "cmbWTC0", {}, {}},
+        // Half typed: completed, and the completion taken.
+        {"mum", "Mumbai", 1275339, "18N58 72E50", "cmbWTC0", {}, {}},
+        {"del", "Delhi", 1273294, "28N39 77E13", "cmbWTC0", {}, {}},
+        {"AGRA", "Agra", 1279259, "27N11 78E01", "cmbWTC0", {}, {}},
         // No row: told, the text and the focus stay, no key, and no
         // coordinates of the place before beside it.
-        {"Nowhere", false, "Nowhere", 0, "", "cmbPlaces0"},
-        {"AGRA", true, "Agra", 1279259, "27N11 78E01", "cmbWTC0"},
-        // A part of a name: the first row that holds it.
-        {"elh", false, "Delhi", 1273294, "28N39 77E13", "cmbWTC0"},
-        {"umb", false, "Mumbai", 1275339, "18N58 72E50", "cmbWTC0"},
+        {"Nowhere", "Nowhere", 0, "", "cmbPlaces0", nowhere("Nowhere"), {}},
+        // The letters inside a word only: the list shows where they are.
+        {"elh", "elh", 0, "", "cmbPlaces0", inside("elh"), {"Delhi"}},
+        {"umb", "umb", 0, "", "cmbPlaces0", inside("umb"), {"Mumbai"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -751,8 +762,8 @@ TEST_F(MainWindowTest, LeavingAPickerTakesTheRowItsListShowsOrTellsTheText)
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, QString::fromLatin1(c.typed));
         Settle();
-        // While the text names no row there is no key to read.
-        EXPECT_EQ(w.EntryOf(0).placeId, c.namesRow ? c.key : 0);
+        // The key is that of the place the box shows, none while it names none.
+        EXPECT_EQ(w.EntryOf(0).placeId, c.key);
         w.cmbPlaces[0]->completer()->popup()->hide();
         w.cmbWTC[0]->setFocus();
         Settle();
@@ -760,7 +771,13 @@ TEST_F(MainWindowTest, LeavingAPickerTakesTheRowItsListShowsOrTellsTheText)
         EXPECT_EQ(w.EntryOf(0).placeId, c.key);
         EXPECT_EQ(w.txtLatLong[0]->text(), QString::fromLatin1(c.coordinates));
         EXPECT_EQ(FocusedControl(), QString::fromLatin1(c.focused));
-        EXPECT_EQ(messages.messages, c.key ? std::vector<std::string>{} : std::vector<std::string>{nowhere});
+        EXPECT_EQ(messages.messages, c.key ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+        QStringList listed;
+        if (QAbstractItemView* list = w.cmbPlaces[0]->completer()->popup(); list->isVisible())
+            for (int r = 0; r < list->model()->rowCount(); ++r)
+                listed << list->model()->index(r, 0).data().toString();
+        EXPECT_EQ(listed, c.listed);
+        w.cmbPlaces[0]->completer()->popup()->hide();
     }
 }
 

@@ -68,57 +68,90 @@ protected:
     PickerBox* picker = nullptr;
 };
 
-// Each letter typed narrows the list to the rows that hold the text, in
-// any letter case; a letter taken back widens it again.
-TEST_F(PickerBoxTest, EachLetterNarrowsTheListAndBackspaceWidensIt)
+// Each letter typed lists the rows whose name, or a word of it, begins with
+// the text, in any letter case; a text no name begins with lists the rows
+// that hold it. Backspace takes the completion away, then letters.
+TEST_F(PickerBoxTest, EachLetterListsTheRowsWhoseNamesBeginSo)
 {
     const QStringList springs = {"Spring Hill", "Springfield (Illinois)", "Springfield (Ohio)"};
     const struct {
         const char* typed;
         QStringList listed;
+        const char* shown;   // the box, completed
     } steps[] = {
-        {"s", springs},
-        {"sp", springs},
-        {"springf", {"Springfield (Illinois)", "Springfield (Ohio)"}},
-        {"springfield (o", {"Springfield (Ohio)"}},
-        {"springfield (ox", {}},
-        {"DELHI", {"Delhi", "New Delhi"}},
-        {"hi", {"Delhi", "New Delhi", "Spring Hill", "Springfield (Ohio)"}},
+        {"s", springs, "Spring Hill"},
+        {"sp", springs, "Spring Hill"},
+        {"springf", {"Springfield (Illinois)", "Springfield (Ohio)"}, "Springfield (Illinois)"},
+        {"springfield (o", {"Springfield (Ohio)"}, "Springfield (Ohio)"},
+        {"springfield (ox", {}, "springfield (ox"},
+        {"DELHI", {"Delhi", "New Delhi"}, "Delhi"},
+        // A word of the name begins so; a row merely holding it is not listed then.
+        {"hi", {"Spring Hill"}, "Spring Hill"},
+        {"del", {"Delhi", "New Delhi"}, "Delhi"},
+        // No name begins so: the rows that hold it, and no completion.
+        {"elh", {"Delhi", "New Delhi"}, "elh"},
+        {"field", {"Springfield (Illinois)", "Springfield (Ohio)"}, "field"},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.typed);
         Type(QString::fromLatin1(step.typed));
         EXPECT_EQ(Listed(), step.listed);
+        EXPECT_EQ(picker->lineEdit()->text(), QString::fromLatin1(step.shown));
     }
 
+    QLineEdit* edit = picker->lineEdit();
     Type(QStringLiteral("springf"));
-    QTest::keyClick(picker->lineEdit(), Qt::Key_Backspace);
+    ASSERT_EQ(edit->selectedText(), QStringLiteral("ield (Illinois)"));
+    QTest::keyClick(edit, Qt::Key_Backspace);
     QApplication::processEvents();
+    EXPECT_EQ(edit->text(), QStringLiteral("springf"));
+    EXPECT_EQ(Listed(), (QStringList{"Springfield (Illinois)", "Springfield (Ohio)"}));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QApplication::processEvents();
+    EXPECT_EQ(edit->text(), QStringLiteral("spring"));
     EXPECT_EQ(Listed(), springs);
+    // Delete takes the completion away too; letters typed after complete again.
+    QTest::keyClicks(edit, QStringLiteral("f"));
+    QApplication::processEvents();
+    ASSERT_EQ(edit->text(), QStringLiteral("Springfield (Illinois)"));
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QApplication::processEvents();
+    EXPECT_EQ(edit->text(), QStringLiteral("springf"));
+    EXPECT_EQ(picker->Key(), 0);
+    QTest::keyClicks(edit, QStringLiteral("ield (o"));
+    QApplication::processEvents();
+    EXPECT_EQ(edit->text(), QStringLiteral("Springfield (Ohio)"));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("hio)"));
+    EXPECT_EQ(picker->Key(), 2);
 }
 
-TEST_F(PickerBoxTest, AWholeNamePicksItsRowAndTheListPicksOnlyWhatWasChosen)
+TEST_F(PickerBoxTest, EnterTakesWhatTheBoxShowsAndTheListOnlyWhatWasChosen)
 {
     Type(QStringLiteral("new delhi"));
     EXPECT_EQ(picker->Key(), 4);
     EXPECT_EQ(picker->currentText(), QStringLiteral("New Delhi"));
 
-    // Enter in the list before moving in it takes the row it shows.
+    // A text that merely holds the letters inside a word takes nothing, though
+    // the list shows the one row that holds it.
     Type(QStringLiteral("ohio"));
     ASSERT_EQ(Listed(), QStringList{"Springfield (Ohio)"});
     EXPECT_EQ(picker->Key(), 0);
     QTest::keyClick(picker->completer()->popup(), Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_EQ(picker->currentText(), QStringLiteral("Springfield (Ohio)"));
-    EXPECT_EQ(picker->Key(), 2);
-    EXPECT_FALSE(picker->completer()->popup()->isVisible());
+    EXPECT_EQ(picker->currentText(), QStringLiteral("ohio"));
+    EXPECT_EQ(picker->Key(), 0);
+    EXPECT_TRUE(picker->FindsNoRow());
+    EXPECT_FALSE(picker->BeginsNames());
+    EXPECT_TRUE(picker->HeldInNames());
 
-    // Of several, the first; a row of exactly the text typed before it.
+    // Half typed: the completion the box shows.
     Type(QStringLiteral("spring"));
     ASSERT_EQ(Listed().size(), 3);
+    ASSERT_EQ(picker->lineEdit()->text(), QStringLiteral("Spring Hill"));
     QTest::keyClick(picker->completer()->popup(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(picker->currentText(), QStringLiteral("Spring Hill"));
+    EXPECT_EQ(picker->Key(), 5);
     Type(QStringLiteral("delhi"));
     ASSERT_EQ(Listed(), (QStringList{"Delhi", "New Delhi"}));
     picker->setCurrentIndex(4);
@@ -127,10 +160,21 @@ TEST_F(PickerBoxTest, AWholeNamePicksItsRowAndTheListPicksOnlyWhatWasChosen)
     QApplication::processEvents();
     EXPECT_EQ(picker->Key(), 4);
 
+    // The completion taken away, the letters typed name no row: none is taken.
+    Type(QStringLiteral("sprin"));
+    QTest::keyClick(picker->lineEdit(), Qt::Key_Backspace);
+    QApplication::processEvents();
+    ASSERT_EQ(picker->lineEdit()->text(), QStringLiteral("sprin"));
+    EXPECT_TRUE(picker->FindsNoRow());
+    EXPECT_TRUE(picker->BeginsNames());
+    EXPECT_FALSE(picker->Commit());
+    EXPECT_EQ(picker->Key(), 0);
+
     // A text that finds no row stays as typed, with no key.
     Type(QStringLiteral("ohiox"));
     EXPECT_TRUE(Listed().isEmpty());
     EXPECT_TRUE(picker->FindsNoRow());
+    EXPECT_FALSE(picker->HeldInNames());
     EXPECT_FALSE(picker->Commit());
     EXPECT_EQ(picker->currentText(), QStringLiteral("ohiox"));
     EXPECT_EQ(picker->Key(), 0);
@@ -170,8 +214,188 @@ TEST_F(PickerBoxTest, NewRowsReplaceTheOldOnesAndTheSearchFollowsThem)
     EXPECT_EQ(picker->Key(), 9);
     Type(QStringLiteral("h"));
     EXPECT_EQ(Listed(), (QStringList{"Kathmandu", "Pokhara", "Dhulikhel"}));
+    Type(QStringLiteral("dh"));
+    EXPECT_EQ(Listed(), QStringList{"Dhulikhel"});
     picker->clear();
     EXPECT_EQ(picker->count(), 0);
+}
+
+// Half-typed text completes in place to the largest town whose name, or a
+// word of whose name, begins with it, the letters added selected; a town
+// is never taken because its name holds the letters inside a word.
+TEST_F(PickerBoxTest, HalfTypedTextCompletesToTheLargestTownThatBeginsSo)
+{
+    picker->SetRows({{QStringLiteral("Akalkot"), 1, {}, {}, 40'000},
+                     {QStringLiteral("Chemmumiahpet"), 2, {}, {}, 5'000},
+                     {QStringLiteral("Delhi"), 3, {}, {}, 11'000'000},
+                     {QStringLiteral("Kota (Chhattisgarh)"), 4, {}, {QStringLiteral("Kota")}, 11'000},
+                     {QStringLiteral("Kota (Rajasthan)"), 5, {}, {QStringLiteral("Kota")}, 1'000'000},
+                     {QStringLiteral("Kotdwara"), 6, {}, {}, 30'000},
+                     {QStringLiteral("Mumbai"), 7, {QStringLiteral("Bombay")}, {}, 12'000'000},
+                     {QStringLiteral("New Delhi"), 8, {}, {}, 300'000},
+                     {QStringLiteral("Pathankot"), 9, {}, {}, 150'000},
+                     {QStringLiteral("Port Blair"), 10, {}, {}, 100'000},
+                     {QStringLiteral("Delwara"), 11, {}, {}, 2'000},
+                     {QStringLiteral("Bakersfield"), 12, {QStringLiteral("Baker's Field")}, {}, 400'000}});
+    picker->SetDetail([](long long key) { return QStringLiteral("at %1").arg(key); });
+    const struct {
+        const char* typed;
+        const char* shown;
+        const char* added;    // selected
+        QStringList listed;
+        long long taken;      // by Enter; 0: none
+    } cases[] = {
+        {"Kot", "Kota (Rajasthan)", "a (Rajasthan)", {"Kota (Rajasthan)", "Kotdwara", "Kota (Chhattisgarh)"}, 5},
+        {"mum", "Mumbai", "bai", {"Mumbai"}, 7},
+        {"Bomb", "Bombay", "ay", {"Mumbai"}, 7},
+        {"del", "Delhi", "hi", {"Delhi", "New Delhi", "Delwara"}, 3},
+        {"blai", "Port Blair", "r", {"Port Blair"}, 10},
+        {"kotd", "Kotdwara", "wara", {"Kotdwara"}, 6},
+        // Typed whole: no completion; shared, the list waits, largest first.
+        {"kota", "kota", "", {"Kota (Rajasthan)  \u2014  at 5", "Kota (Chhattisgarh)  \u2014  at 4"}, 0},
+        // Only inside a word: nothing begins so, nothing is taken.
+        {"mumia", "mumia", "", {"Chemmumiahpet"}, 0},
+        {"alkot", "alkot", "", {"Akalkot"}, 0},
+        // An apostrophe begins no word.
+        {"sf", "sf", "", {"Bakersfield"}, 0},
+        {"field", "Baker's Field", "", {"Bakersfield"}, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        picker->setCurrentIndex(-1);
+        Type(QString::fromLatin1(c.typed));
+        EXPECT_EQ(picker->lineEdit()->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(picker->lineEdit()->selectedText(), QString::fromLatin1(c.added));
+        EXPECT_EQ(Listed(), c.listed);
+        EXPECT_EQ(picker->Key(), c.taken);   // the row shown, before any key
+        QTest::keyClick(picker->completer()->popup(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(picker->Key(), c.taken);
+        picker->completer()->popup()->hide();
+    }
+}
+
+// Names compare with letter case, accents, blanks, hyphens, full stops and
+// apostrophes aside; where that makes a name shared, it waits, largest first.
+TEST_F(PickerBoxTest, NamesCompareWithBlanksHyphensAndFullStopsAside)
+{
+    picker->SetRows({{QStringLiteral("Gandhi Nagar"), 1, {}, {}, 10'000},
+                     {QStringLiteral("Gandhinagar"), 2, {QStringLiteral("Ghandinagar")}, {}, 200'000},
+                     {QStringLiteral("Jamnagar"), 3, {}, {}, 600'000},
+                     {QStringLiteral("New Delhi"), 4, {}, {}, 300'000},
+                     {QStringLiteral("Rae Bareli"), 5, {}, {}, 190'000},
+                     {QStringLiteral("St. Catharines"), 6, {}, {}, 130'000},
+                     {QStringLiteral("Stoke-on-Trent"), 7, {}, {}, 250'000},
+                     {QStringLiteral("Washington, D. C."), 8, {QStringLiteral("Washington")}, {}, 690'000},
+                     {QStringLiteral("Cox's Bazar"), 9, {}, {}, 250'000},
+                     {QStringLiteral("Saint-Étienne"), 10, {}, {}, 170'000}});
+    const struct {
+        const char* typed;
+        long long taken;      // 0: waits
+        QStringList first;    // the rows listed first, by key
+    } cases[] = {
+        {"Jam Nagar", 3, {}},
+        {"jamnagar", 3, {}},
+        {"Rae-Bareli", 5, {}},
+        {"Raebareli", 5, {}},
+        {"St Catharines", 6, {}},
+        {"st.catharines", 6, {}},
+        {"Stoke on Trent", 7, {}},
+        {"Washington, D.C.", 8, {}},
+        {"washington dc", 0, {}},   // no name: "D.C." follows a comma
+        {"New  Delhi", 4, {}},
+        {"Coxs Bazar", 9, {}},
+        {"saint etienne", 10, {}},
+        {"Gandhi Nagar", 0, {"Gandhinagar", "Gandhi Nagar"}},
+        {"GANDHINAGAR", 0, {"Gandhinagar", "Gandhi Nagar"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        picker->setCurrentIndex(-1);
+        Type(QString::fromLatin1(c.typed));
+        QTest::keyClick(picker->completer()->popup(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(picker->Key(), c.taken);
+        if (!c.first.isEmpty()) {
+            EXPECT_TRUE(picker->NamesSeveralRows());
+            EXPECT_EQ(Listed().mid(0, 2), c.first);
+        }
+        picker->completer()->popup()->hide();
+    }
+}
+
+// A state, its other name or abbreviation, or the country after a town's
+// name keeps the towns of that name there: one left is taken, several wait.
+TEST_F(PickerBoxTest, AStateOrTheCountryAfterTheNameNarrowsIt)
+{
+    PickerQualifiers qualifiers{{{QStringLiteral("Rajasthan"), {QStringLiteral("RJ")}},
+                                 {QStringLiteral("Chhattisgarh"), {QStringLiteral("CG")}},
+                                 {QStringLiteral("Uttar Pradesh"), {QStringLiteral("UP"), QStringLiteral("U.P.")}},
+                                 {QStringLiteral("Haryana"), {QStringLiteral("HR")}},
+                                 {QStringLiteral("Maharashtra"), {QStringLiteral("MH")}}},
+                                {QStringLiteral("India"), QStringLiteral("Bharat")}};
+    const QString rajasthan = QStringLiteral("Rajasthan"), up = QStringLiteral("Uttar Pradesh");
+    const QString maharashtra = QStringLiteral("Maharashtra");
+    // Bihar has no other name: its own name is enough.
+    picker->SetRows({{QStringLiteral("Kota (Rajasthan)"), 1, {}, {QStringLiteral("Kota")}, 1'000'000, rajasthan},
+                     {QStringLiteral("Kota (Chhattisgarh)"), 2, {}, {QStringLiteral("Kota")}, 11'000, QStringLiteral("Chhattisgarh")},
+                     {QStringLiteral("Kota (Uttar Pradesh)"), 3, {}, {QStringLiteral("Kota")}, 0, up},
+                     {QStringLiteral("Gorakhpur (Uttar Pradesh)"), 4, {}, {QStringLiteral("Gorakhpur")}, 670'000, up},
+                     {QStringLiteral("Gorakhpur (Haryana)"), 5, {}, {QStringLiteral("Gorakhpur")}, 5'000, QStringLiteral("Haryana")},
+                     {QStringLiteral("Aurangabad (Maharashtra)"), 6, {}, {QStringLiteral("Aurangabad")}, 1'200'000, maharashtra},
+                     {QStringLiteral("Aurangabad (Bihar)"), 7, {}, {QStringLiteral("Aurangabad")}, 100'000, QStringLiteral("Bihar")},
+                     {QStringLiteral("Pune"), 8, {QStringLiteral("Poona")}, {}, 3'100'000, maharashtra},
+                     {QStringLiteral("Kotagiri"), 9, {}, {}, 30'000}},
+                    qualifiers);
+    const struct {
+        const char* typed;
+        long long taken;     // 0: none
+        int waiting;         // rows listed while it waits
+    } cases[] = {
+        {"Kota, Rajasthan", 1, 0},
+        {"Kota Rajasthan", 1, 0},
+        {"kota rj", 1, 0},
+        {"Kota, Chhattisgarh", 2, 0},
+        {"Gorakhpur UP", 4, 0},
+        {"Gorakhpur, U.P.", 4, 0},
+        {"Gorakhpur U P", 4, 0},
+        {"Aurangabad Maharashtra", 6, 0},
+        {"Aurangabad, Bihar", 7, 0},
+        {"Pune, Maharashtra", 8, 0},
+        {"Poona MH", 8, 0},
+        {"Kota, Rajasthan, India", 1, 0},
+        {"Kota, India", 0, 3},
+        {"Kota Bharat", 0, 3},
+        {"Kota, Kerala", 0, 0},
+        {"Pune, Bihar", 0, 0},
+        {"Kotagiri, Rajasthan", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        picker->setCurrentIndex(-1);
+        Type(QString::fromLatin1(c.typed));
+        QTest::keyClick(picker->completer()->popup(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(picker->Key(), c.taken);
+        EXPECT_EQ(picker->NamesSeveralRows(), c.waiting > 0);
+        if (c.waiting > 0) {
+            EXPECT_EQ(Listed().size(), c.waiting);
+        }
+        if (c.taken == 0 && c.waiting == 0) {
+            EXPECT_TRUE(picker->FindsNoRow());
+        }
+        picker->completer()->popup()->hide();
+    }
+    // A state begun after the name completes to it.
+    Type(QStringLiteral("Kota, Raj"));
+    EXPECT_EQ(picker->lineEdit()->text(), QStringLiteral("Kota, Rajasthan"));
+    EXPECT_EQ(picker->lineEdit()->selectedText(), QStringLiteral("asthan"));
+    EXPECT_EQ(Listed(), QStringList{"Kota (Rajasthan)"});
+    Type(QStringLiteral("Gorakhpur U"));
+    EXPECT_EQ(picker->lineEdit()->text(), QStringLiteral("Gorakhpur UP"));
+    QTest::keyClick(picker->completer()->popup(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(picker->Key(), 4);
 }
 
 // A row is found by its other names too, and listed and chosen by its text.
@@ -231,8 +455,10 @@ TEST_F(PickerBoxTest, ANameTypedWholeIsItsRowAndSeveralOfOneNameAreChosenFrom)
         {"Canada (Toronto)", {"Canada (Toronto) [75W00]"}, 4},
         {"chagos islands", {"British Indian Ocean Terr. [72E00]"}, 2},
         {"Canada", {"Canada (Halifax) [60W00]", "Canada (Toronto) [75W00]"}, 0},
-        // Merely held: the first listed, as before.
-        {"ind", {"British Indian Ocean Terr. [72E00]", "India [82E30]"}, 2},
+        // Half typed: the row whose name begins so before the one with a
+        // word that does, and completed to it.
+        {"ind", {"India [82E30]", "British Indian Ocean Terr. [72E00]"}, 5},
+        {"chag", {"British Indian Ocean Terr. [72E00]"}, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -252,6 +478,47 @@ TEST_F(PickerBoxTest, ANameTypedWholeIsItsRowAndSeveralOfOneNameAreChosenFrom)
         EXPECT_EQ(picker->Key(), c.taken);
         EXPECT_EQ(picker->currentText(), c.taken ? picker->itemText(picker->findData(QVariant::fromValue(c.taken)))
                                                  : QString::fromLatin1(c.typed));
+    }
+}
+
+// The zone picker: a country's name that several zones bear completes to
+// that name, and waits for the zone to be chosen; the rows whose names begin
+// with the letters come before those with a later word that does, however
+// many places they hold.
+TEST_F(PickerBoxTest, AZoneIsCompletedToTheCountrysNameWhichWaitsForTheZone)
+{
+    picker->SetCompletesToSharedNames(true);
+    picker->SetRows({{QStringLiteral("Canada (Halifax) [60W00]"), 3, {}, {QStringLiteral("Canada (Halifax)"), QStringLiteral("Canada")}, 900},
+                     {QStringLiteral("Canada (Toronto) [75W00]"), 4, {}, {QStringLiteral("Canada (Toronto)"), QStringLiteral("Canada")}, 2000},
+                     {QStringLiteral("India [82E30]"), 5, {}, {QStringLiteral("India")}, 3500},
+                     {QStringLiteral("Namibia [30E00]"), 7, {}, {QStringLiteral("Namibia")}, 300},
+                     {QStringLiteral("Viet Nam [105E00]"), 8, {}, {QStringLiteral("Viet Nam")}, 2500},
+                     {QStringLiteral("United States (New York) [75W00]"), 9, {QStringLiteral("USA")},
+                      {QStringLiteral("United States (New York)"), QStringLiteral("United States")}, 9000}});
+    const struct {
+        const char* typed;
+        const char* shown;
+        QStringList listed;
+        long long taken;   // 0: the list waits
+    } cases[] = {
+        {"can", "Canada", {"Canada (Toronto) [75W00]", "Canada (Halifax) [60W00]"}, 0},
+        {"ind", "India", {"India [82E30]"}, 5},
+        {"nam", "Namibia", {"Namibia [30E00]", "Viet Nam [105E00]"}, 7},
+        {"n", "Namibia", {"Namibia [30E00]", "United States (New York) [75W00]", "Viet Nam [105E00]"}, 7},
+        {"tor", "Canada (Toronto)", {"Canada (Toronto) [75W00]"}, 4},
+        {"us", "USA", {"United States (New York) [75W00]"}, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        picker->setCurrentIndex(-1);
+        Type(QString::fromLatin1(c.typed));
+        EXPECT_EQ(picker->lineEdit()->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(Listed(), c.listed);
+        QTest::keyClick(picker->completer()->popup(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(picker->Key(), c.taken);
+        EXPECT_EQ(picker->NamesSeveralRows(), c.taken == 0);
+        picker->completer()->popup()->hide();
     }
 }
 
@@ -354,9 +621,11 @@ TEST_F(PickerBoxTest, AccentsAsideANameFindsItsRow)
         QStringList listed;
         long long taken;
     } cases[] = {
-        {"Aland", {"Åland Islands [30E00]", "New Zealand (Auckland) [180E00]"}, 1},
+        // "zealand" holds the letters inside a word: it is not listed.
+        {"Aland", {"Åland Islands [30E00]"}, 1},
         {"aland islands", {"Åland Islands [30E00]"}, 1},
-        {"ÅLAND", {"Åland Islands [30E00]", "New Zealand (Auckland) [180E00]"}, 1},
+        {"ÅLAND", {"Åland Islands [30E00]"}, 1},
+        {"zeal", {"New Zealand (Auckland) [180E00]"}, 3},
         {"curacao", {"Curaçao [60W00]"}, 2},
         {"Curaçao", {"Curaçao [60W00]"}, 2},
         {"new zealand", {"New Zealand (Auckland) [180E00]"}, 3},
@@ -407,6 +676,41 @@ TEST_F(PickerBoxTest, TheListIsAsWideAsItsLongestEntryWithinTheScreen)
     ASSERT_EQ(Listed().size(), 1);
     EXPECT_EQ(list->width(), screen.width());
     EXPECT_TRUE(screen.contains(list->geometry()));
+}
+
+// The list is as wide as its longest entry each time it shows, also when
+// the last letters turn its entries into longer ones (a shared name listed
+// with where each town lies) while it keeps its size, and the first time.
+// (Run with QT_QPA_PLATFORM=xcb under a window manager too.)
+TEST_F(PickerBoxTest, TheListIsAsWideAsItsLongestEntryEachTimeItShows)
+{
+    picker->SetDetail([](long long key) { return key == 1 ? QStringLiteral("19N52 75E19") : QStringLiteral("24N45 84E22"); });
+    picker->SetRows({{QStringLiteral("Aurangabad (Maharashtra)"), 1, {}, {QStringLiteral("Aurangabad")}, 1'200'000},
+                     {QStringLiteral("Aurangabad (Bihar)"), 2, {}, {QStringLiteral("Aurangabad")}, 100'000}});
+    QAbstractItemView* list = picker->completer()->popup();
+    // The box as wide as the entries without their coordinates.
+    picker->setFixedWidth(list->fontMetrics().horizontalAdvance(QStringLiteral("Aurangabad (Maharashtra)")) + 60);
+    QApplication::processEvents();
+    const QRect screen = list->screen()->availableGeometry();
+    QLineEdit* edit = picker->lineEdit();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    for (const QChar letter : QStringLiteral("Aurangabad")) {
+        QTest::keyClick(edit, letter.toLatin1());
+        QApplication::processEvents();
+        const QString typed = edit->text().left(edit->selectionStart() < 0 ? edit->text().size() : edit->selectionStart());
+        SCOPED_TRACE(typed.toStdString());
+        ASSERT_TRUE(list->isVisible());
+        int longest = 0;
+        for (const QString& entry : Listed())
+            longest = std::max(longest, list->fontMetrics().horizontalAdvance(entry));
+        // The window system may take a moment to give the list its size.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return list->viewport()->width() >= longest; }, 1000))
+            << list->viewport()->width() << " for " << longest;
+        EXPECT_TRUE(screen.contains(list->geometry()));
+    }
+    ASSERT_EQ(Listed().size(), 2);
+    EXPECT_TRUE(Listed().front().endsWith(QStringLiteral("19N52 75E19")));
 }
 
 // The folding table holds each letter to its decomposition without marks,
